@@ -1,0 +1,90 @@
+#include "ServiceLauncher.h"
+
+#include "DesktopPaths.h"
+#include "Socket.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+#ifndef PATHWISE_INSTALLED_DESKTOPD
+#define PATHWISE_INSTALLED_DESKTOPD "/usr/local/libexec/pathwise-desktopd"
+#endif
+
+namespace pathwise::desktop {
+
+Result<StartLock> StartLock::take(const std::filesystem::path& dir) {
+    Fd fd(::open(lockPath(dir).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!fd.valid())
+        return Error{"cannot open the desktop's start lock: " + std::string(std::strerror(errno))};
+    int rc;
+    do {
+        rc = ::flock(fd.get(), LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    return StartLock(std::move(fd));
+}
+
+StartLock::~StartLock() {
+    if (fd_.valid())
+        ::flock(fd_.get(), LOCK_UN);
+}
+
+std::filesystem::path serviceProgram() {
+    if (const char* own = std::getenv(kServiceProgramEnv); own != nullptr && *own != '\0')
+        return own;
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = self.parent_path() / "pathwise-desktopd";
+        if (std::filesystem::exists(beside, ec))
+            return beside;
+    }
+    return PATHWISE_INSTALLED_DESKTOPD;
+}
+
+namespace {
+
+Status startService(const std::filesystem::path& dir) {
+    const std::string program = serviceProgram().string();
+    const std::string dirText = dir.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--dir"),
+                    const_cast<char*>(dirText.c_str()), nullptr};
+    pid_t pid = 0;
+    if (int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ); rc != 0)
+        return Error{"cannot start the desktop service " + program + ": " + std::strerror(rc)};
+    // The service leaves its starter at once; collect that first process.
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Error{"the desktop service " + program + " did not start"};
+    return Ok{};
+}
+
+} // namespace
+
+Result<Fd> connectOrStart(const std::filesystem::path& dir) {
+    auto first = connectUnix(socketPath(dir));
+    if (first)
+        return first;
+    if (auto started = startService(dir); !started)
+        return started.error();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        auto socket = connectUnix(socketPath(dir));
+        if (socket || std::chrono::steady_clock::now() > deadline)
+            return socket;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace pathwise::desktop
