@@ -1,0 +1,61 @@
+#include "window/PaintRecord.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+namespace pathwise::window {
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string numbers(std::initializer_list<int> values) {
+    std::string out;
+    for (const int value : values) {
+        out += ' ';
+        out += std::to_string(value);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string formatColor(Color color) {
+    char hex[7];
+    std::snprintf(hex, sizeof hex, "%02x%02x%02x", color.red(), color.green(), color.blue());
+    return hex;
+}
+
+std::string formatPaintRecord(const PaintRecord& r) {
+    switch (r.kind) {
+    case PaintRecord::Kind::text:
+        return "text" + numbers({r.x, r.y}) + ' ' + quoted(r.text) +
+               " fg=" + formatColor(r.foreground) + " bg=" + formatColor(r.background);
+    case PaintRecord::Kind::transparentText:
+        return "transparent-text" + numbers({r.x, r.y}) + ' ' + quoted(r.text) +
+               " fg=" + formatColor(r.foreground);
+    case PaintRecord::Kind::fill:
+        return "fill" + numbers({r.x, r.y, r.width, r.height}) +
+               " color=" + formatColor(r.foreground);
+    case PaintRecord::Kind::bitmap:
+        return "bitmap" + numbers({r.x, r.y, r.width, r.height}) + ' ' + quoted(r.text);
+    }
+    return {};
+}
+
+} // namespace pathwise::window
