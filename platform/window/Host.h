@@ -1,0 +1,41 @@
+#pragma once
+
+// What draws the framework's windows and brings in the user's input. Two hosts
+// exist: the headless host (draws nothing, records paints) and the Qt host.
+// The framework's model is the truth in both: a host mirrors it.
+
+#include "window/Geometry.h"
+
+#include <chrono>
+#include <string>
+
+namespace pathwise::window {
+
+class Application;
+class Window;
+
+enum class Beep { Default, Asterisk };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual void windowCreated(Window&) {}
+    virtual void windowDestroyed(Window&) {}
+    // The caption, rectangle, show state or top-most flag changed.
+    virtual void windowChanged(Window&) {}
+    virtual void menuChanged(Window&) {}
+    virtual void scrollerChanged(Window&) {}
+    // Paint the window's client area now (the queue is empty).
+    virtual void paint(Window& window) = 0;
+    // The client size the host gives a window of this outer rectangle.
+    virtual Size clientSizeFor(const Window& window) const = 0;
+
+    // Waits up to `limit` for input: the desktop's events, the user's.
+    virtual void waitForInput(Application& app, std::chrono::milliseconds limit) = 0;
+
+    virtual void beep(Beep) {}
+    virtual const char* name() const = 0;
+};
+
+} // namespace pathwise::window

@@ -1,0 +1,131 @@
+#pragma once
+
+// A window of the framework: a window on the desktop (other programs find,
+// move, focus, post and send to it) with a class name, caption, owner, style,
+// client area, optional menu and scroller, and the messages it answers.
+
+#include "window/Geometry.h"
+#include "window/Menu.h"
+#include "window/Message.h"
+#include "window/Scroller.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pathwise::window {
+
+class Application;
+class PaintContext;
+
+struct WindowSpec {
+    std::string className;
+    std::string title;
+    Style style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    Rect rect{0, 0, 400, 300}; // screen coordinates of the whole window
+    Hwnd owner = 0;
+    Hwnd parent = 0; // controls: the dialog or window they sit in
+    int controlId = 0;
+    bool visible = true;
+    bool topMost = false;
+};
+
+class Window {
+public:
+    explicit Window(Application& app);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    // Makes the desktop window. False (with the window left uncreated) when
+    // the desktop refuses it.
+    bool create(const WindowSpec& spec);
+    // Ends the desktop window; the object stays, without a handle.
+    void destroy();
+
+    Application& app() const { return app_; }
+    Hwnd hwnd() const { return hwnd_; }
+    bool exists() const { return hwnd_ != 0; }
+    const std::string& className() const { return spec_.className; }
+    Style style() const { return spec_.style; }
+    Hwnd owner() const { return spec_.owner; }
+    Hwnd parent() const { return spec_.parent; }
+    int controlId() const { return spec_.controlId; }
+
+    const std::string& title() const { return spec_.title; }
+    void setTitle(const std::string& title);
+
+    // The whole window in screen coordinates, and the size of its client area.
+    Rect windowRect() const { return spec_.rect; }
+    Size clientSize() const { return clientSize_; }
+    Rect clientRect() const { return Rect{0, 0, clientSize_.width, clientSize_.height}; }
+    void move(Rect rect);
+    // The host tells the client size it gives the window; WM_SIZE follows a change.
+    void setClientSize(Size size);
+
+    bool visible() const { return visible_; }
+    bool minimised() const { return minimised_; }
+    bool topMost() const { return spec_.topMost; }
+    void show(int swCommand);
+    void setTopMost(bool topMost);
+
+    Menu* menu() { return menu_ ? menu_.get() : nullptr; }
+    bool hasMenu() const { return menu_ != nullptr; }
+    void setMenu(Menu menu);
+    // The menu data changed (a check mark, a text): the host redraws it.
+    void menuChanged();
+
+    Scroller* scroller() { return scroller_ ? scroller_.get() : nullptr; }
+    void setScroller(Scroller scroller);
+    // The scroller's ranges or position changed: the host updates the bars.
+    void scrollerChanged();
+
+    void invalidate();
+    // The text lines of this window's last paint (headless host).
+    const std::vector<std::string>& lastPaint() const { return lastPaint_; }
+    void setLastPaint(std::vector<std::string> lines) { lastPaint_ = std::move(lines); }
+
+    // Handles one message: the response table first, then the default.
+    MessageResult handle(const Message& m);
+    MessageResult handle(MessageId msg, std::uint32_t wparam = 0, std::int32_t lparam = 0) {
+        return handle(Message{hwnd_, msg, wparam, lparam, {}});
+    }
+
+    // Drawing the client area; the paint offset of the scroller is the
+    // window's business.
+    virtual void paint(PaintContext& context, Rect invalid);
+
+    // Response-table dispatch (see ResponseTable.h). A command no entry takes
+    // goes to commandNotHandled().
+    virtual bool dispatchCommand(int id);
+    virtual std::optional<MessageResult> dispatchMessage(const Message& m);
+
+protected:
+    // What a window does with a message its table does not take.
+    virtual MessageResult defaultHandling(const Message& m);
+    // A command nobody in the table took: a window may pass it on.
+    virtual void commandNotHandled(int id, const Message& m);
+    // WM_CLOSE: whether the window may close (then it is destroyed).
+    virtual bool canClose() { return true; }
+    // Called once the desktop window is gone.
+    virtual void destroyed() {}
+
+private:
+    Application& app_;
+    WindowSpec spec_;
+    Hwnd hwnd_ = 0;
+    Size clientSize_;
+    bool visible_ = false;
+    bool minimised_ = false;
+    std::unique_ptr<Menu> menu_;
+    std::unique_ptr<Scroller> scroller_;
+    std::vector<std::string> lastPaint_;
+
+    friend class Application;
+    // The desktop says another program changed this window.
+    void changedOnDesktop(const Rect& rect, bool visible, bool minimised, bool topMost,
+                          const std::string& title);
+};
+
+} // namespace pathwise::window
