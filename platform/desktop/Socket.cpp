@@ -22,34 +22,45 @@ Result<sockaddr_un> unixAddress(const std::filesystem::path& path) {
 
 Error systemError(const std::string& what) { return Error{what + ": " + std::strerror(errno)}; }
 
+// A fresh stream socket and the address of `path`.
+struct UnixEndpoint {
+    Fd fd;
+    sockaddr_un address;
+};
+
+Result<UnixEndpoint> unixEndpoint(const std::filesystem::path& path) {
+    auto address = unixAddress(path);
+    if (!address)
+        return address.error();
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!fd.valid())
+        return systemError("socket");
+    return UnixEndpoint{std::move(fd), *address};
+}
+
 } // namespace
 
 Result<Fd> listenUnix(const std::filesystem::path& path) {
-    auto address = unixAddress(path);
-    if (!address)
-        return address.error();
-    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd.valid())
-        return systemError("socket");
+    auto endpoint = unixEndpoint(path);
+    if (!endpoint)
+        return endpoint.error();
+    auto& [fd, address] = *endpoint;
     ::unlink(path.c_str());
-    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(sockaddr_un)) != 0)
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return systemError("bind " + path.string());
     if (::listen(fd.get(), 64) != 0)
         return systemError("listen");
-    return fd;
+    return std::move(fd);
 }
 
 Result<Fd> connectUnix(const std::filesystem::path& path) {
-    auto address = unixAddress(path);
-    if (!address)
-        return address.error();
-    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd.valid())
-        return systemError("socket");
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(sockaddr_un)) !=
-        0)
+    auto endpoint = unixEndpoint(path);
+    if (!endpoint)
+        return endpoint.error();
+    auto& [fd, address] = *endpoint;
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return systemError("connect " + path.string());
-    return fd;
+    return std::move(fd);
 }
 
 std::optional<uid_t> peerUid(int fd) {
