@@ -85,8 +85,9 @@ Status DesktopClient::readSome(int timeoutMs) {
     if (n == 0)
         return lost("the service has gone");
     if (n < 0)
-        return errno == EAGAIN || errno == EINTR ? Status(Ok{})
-                                                 : lost(std::string("read failed: ") + std::strerror(errno));
+        return errno == EAGAIN || errno == EINTR
+                   ? Status(Ok{})
+                   : lost(std::string("read failed: ") + std::strerror(errno));
     reader_.append(std::span(buffer.data(), static_cast<std::size_t>(n)));
     if (reader_.broken())
         return lost("malformed frame from the service");
@@ -141,7 +142,8 @@ template <class T> Result<typename MessageTraits<T>::Reply> DesktopClient::call(
                 return lost(std::string("unexpected reply to ") + MessageTraits<T>::name).error();
             return std::get<Reply>(std::move(*message));
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return lost(std::string("no reply to ") + MessageTraits<T>::name).error();
         if (auto read = readSome(static_cast<int>(left.count())); !read)
@@ -206,8 +208,10 @@ Status DesktopClient::destroyWindow(Hwnd hwnd) {
     return statusOf(call(DestroyWindow{hwnd}), "destroy window");
 }
 
-Hwnd DesktopClient::findWindow(const std::string& className, const std::string* title, Hwnd parent) {
-    auto reply = call(FindWindow{className, title ? *title : std::string(), title != nullptr, parent});
+Hwnd DesktopClient::findWindow(const std::string& className, const std::string* title,
+                               Hwnd parent) {
+    auto reply =
+        call(FindWindow{className, title ? *title : std::string(), title != nullptr, parent});
     return reply ? reply->hwnd : 0;
 }
 
@@ -249,12 +253,24 @@ Status DesktopClient::invalidate(Hwnd hwnd) {
     return statusOf(call(Invalidate{hwnd}), "invalidate");
 }
 
-Hwnd DesktopClient::setFocus(Hwnd hwnd) { return call(SetFocus{hwnd}).valueOr({}).hwnd; }
-Hwnd DesktopClient::focus() { return call(GetFocus{}).valueOr({}).hwnd; }
-Hwnd DesktopClient::setActiveWindow(Hwnd hwnd) { return call(SetActiveWindow{hwnd}).valueOr({}).hwnd; }
-Hwnd DesktopClient::activeWindow() { return call(GetActiveWindow{}).valueOr({}).hwnd; }
-Hwnd DesktopClient::setCapture(Hwnd hwnd) { return call(SetCapture{hwnd}).valueOr({}).hwnd; }
-Hwnd DesktopClient::capture() { return call(GetCapture{}).valueOr({}).hwnd; }
+Hwnd DesktopClient::setFocus(Hwnd hwnd) {
+    return call(SetFocus{hwnd}).valueOr({}).hwnd;
+}
+Hwnd DesktopClient::focus() {
+    return call(GetFocus{}).valueOr({}).hwnd;
+}
+Hwnd DesktopClient::setActiveWindow(Hwnd hwnd) {
+    return call(SetActiveWindow{hwnd}).valueOr({}).hwnd;
+}
+Hwnd DesktopClient::activeWindow() {
+    return call(GetActiveWindow{}).valueOr({}).hwnd;
+}
+Hwnd DesktopClient::setCapture(Hwnd hwnd) {
+    return call(SetCapture{hwnd}).valueOr({}).hwnd;
+}
+Hwnd DesktopClient::capture() {
+    return call(GetCapture{}).valueOr({}).hwnd;
+}
 
 Status DesktopClient::post(Hwnd hwnd, std::uint32_t msg, std::uint32_t wparam, std::int32_t lparam,
                            const std::string& text) {
@@ -294,7 +310,8 @@ Result<SharedSegment> DesktopClient::attachSegment(const std::string& name, std:
         return lost("segment reply without its memory").error();
     Fd memory = std::move(fds_.front());
     fds_.pop_front();
-    void* mapped = ::mmap(nullptr, reply->size, PROT_READ | PROT_WRITE, MAP_SHARED, memory.get(), 0);
+    void* mapped =
+        ::mmap(nullptr, reply->size, PROT_READ | PROT_WRITE, MAP_SHARED, memory.get(), 0);
     if (mapped == MAP_FAILED)
         return Error{"attach segment " + name + ": " + std::strerror(errno)};
     return SharedSegment(name, mapped, reply->size, reply->created);
@@ -304,7 +321,9 @@ Status DesktopClient::detachSegment(const std::string& name) {
     return statusOf(call(DetachSegment{name}), "detach segment");
 }
 
-Rect DesktopClient::screenRect() { return call(GetScreenRect{}).valueOr({}).rect; }
+Rect DesktopClient::screenRect() {
+    return call(GetScreenRect{}).valueOr({}).rect;
+}
 
 Status DesktopClient::setScreenRect(Rect rect) {
     return statusOf(call(SetScreenRect{rect}), "set screen rectangle");

@@ -57,7 +57,8 @@ int DesktopService::run() {
         std::vector<pollfd> fds{{listener_.get(), POLLIN, 0}};
         std::vector<std::uint32_t> ids;
         for (auto& [id, c] : clients_) {
-            fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
+            fds.push_back(
+                {c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
             ids.push_back(id);
         }
         int ready = ::poll(fds.data(), fds.size(), pollTimeoutMs());
@@ -215,7 +216,8 @@ void DesktopService::answerSend(std::uint32_t sendId, const SendResult& result) 
         else if (windows_.find(send.destroying) == nullptr)
             sender->send(send.seq, StatusReply{Code::Ok});
         else
-            sender->send(send.seq, StatusReply{result.code == Code::Ok ? Code::Refused : result.code});
+            sender->send(send.seq,
+                         StatusReply{result.code == Code::Ok ? Code::Refused : result.code});
     }
     sends_.erase(it);
 }
@@ -337,7 +339,8 @@ std::optional<StatusReply> DesktopService::handle(ClientConnection& c, const Des
 }
 
 std::optional<HandleReply> DesktopService::handle(ClientConnection&, const FindWindow& m) {
-    return HandleReply{windows_.findByClass(m.parent, m.className, m.matchTitle ? &m.title : nullptr)};
+    return HandleReply{
+        windows_.findByClass(m.parent, m.className, m.matchTitle ? &m.title : nullptr)};
 }
 
 std::optional<WindowInfoReply> DesktopService::handle(ClientConnection&, const GetWindowInfo& m) {
@@ -533,8 +536,9 @@ std::optional<NoReply> DesktopService::handle(ClientConnection& c, const SendRep
 }
 
 std::optional<CountReply> DesktopService::handle(ClientConnection&, const ModuleUsage& m) {
-    auto count = std::count_if(clients_.begin(), clients_.end(),
-                               [&](auto& entry) { return sameModule(entry.second->module, m.module); });
+    auto count = std::count_if(clients_.begin(), clients_.end(), [&](auto& entry) {
+        return sameModule(entry.second->module, m.module);
+    });
     return CountReply{static_cast<std::uint32_t>(count)};
 }
 
@@ -561,6 +565,8 @@ std::optional<RectReply> DesktopService::handle(ClientConnection&, const GetScre
     return RectReply{screen_};
 }
 
-std::optional<Pong> DesktopService::handle(ClientConnection&, const Ping&) { return Pong{}; }
+std::optional<Pong> DesktopService::handle(ClientConnection&, const Ping&) {
+    return Pong{};
+}
 
 } // namespace pathwise::desktop

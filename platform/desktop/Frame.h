@@ -38,7 +38,7 @@ using AnyMessage = std::variant<std::monostate
 #define PATHWISE_X(number, Name, Reply) , Name
                                     PATHWISE_DESKTOP_MESSAGES(PATHWISE_X)
 #undef PATHWISE_X
-                                    >;
+                                >;
 
 template <class T>
 concept Request = !std::is_same_v<typename MessageTraits<T>::Reply, NoReply>;

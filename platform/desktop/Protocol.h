@@ -22,8 +22,12 @@ namespace pathwise::desktop {
 using Hwnd = std::uint16_t;
 
 #define PATHWISE_FIELDS(...)                                                                       \
-    auto fields() { return std::tie(__VA_ARGS__); }                                                \
-    auto fields() const { return std::tie(__VA_ARGS__); }
+    auto fields() {                                                                                \
+        return std::tie(__VA_ARGS__);                                                              \
+    }                                                                                              \
+    auto fields() const {                                                                          \
+        return std::tie(__VA_ARGS__);                                                              \
+    }
 
 struct Rect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -50,10 +54,18 @@ enum class Code : std::uint32_t {
     Refused = 4,      // the request is not allowed or its values are out of range
     Exhausted = 5,    // no handle or memory left
 };
-inline bool wireValid(Code c) { return static_cast<std::uint32_t>(c) <= 5; }
+inline bool wireValid(Code c) {
+    return static_cast<std::uint32_t>(c) <= 5;
+}
 
 // ShowWindow commands.
-enum class ShowCommand : std::uint32_t { Hide = 0, Normal = 1, Minimise = 2, Show = 3, Restore = 4 };
+enum class ShowCommand : std::uint32_t {
+    Hide = 0,
+    Normal = 1,
+    Minimise = 2,
+    Show = 3,
+    Restore = 4
+};
 inline constexpr std::uint32_t kMaxShowCommand = 4;
 
 // SetWindowPos: where in the z-order, and what to leave alone.

@@ -11,9 +11,8 @@ bool SegmentTable::validName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
-std::optional<SegmentTable::Attached> SegmentTable::attach(const std::string& name,
-                                                           std::uint32_t size,
-                                                           std::uint32_t client) {
+std::optional<SegmentTable::Attached>
+SegmentTable::attach(const std::string& name, std::uint32_t size, std::uint32_t client) {
     if (!validName(name))
         return std::nullopt;
     auto it = segments_.find(name);

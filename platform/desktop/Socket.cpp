@@ -20,7 +20,9 @@ Result<sockaddr_un> unixAddress(const std::filesystem::path& path) {
     return address;
 }
 
-Error systemError(const std::string& what) { return Error{what + ": " + std::strerror(errno)}; }
+Error systemError(const std::string& what) {
+    return Error{what + ": " + std::strerror(errno)};
+}
 
 // A fresh stream socket and the address of `path`.
 struct UnixEndpoint {

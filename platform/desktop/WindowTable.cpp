@@ -101,7 +101,9 @@ Hwnd WindowTable::topLevelOf(Hwnd hwnd) const {
     return record == nullptr ? 0 : hwnd;
 }
 
-void WindowTable::unlinkZ(Hwnd hwnd) { std::erase(zOrder_, hwnd); }
+void WindowTable::unlinkZ(Hwnd hwnd) {
+    std::erase(zOrder_, hwnd);
+}
 
 // Puts a top-level window at the top or the bottom of its band: top-most
 // windows form the upper band, all others the lower one.

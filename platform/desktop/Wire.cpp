@@ -70,7 +70,9 @@ bool WireReader::get(std::int32_t& v) {
     return true;
 }
 
-bool WireReader::get(std::uint64_t& v) { return take(8, v); }
+bool WireReader::get(std::uint64_t& v) {
+    return take(8, v);
+}
 
 bool WireReader::get(std::string& text) {
     std::uint32_t size = 0;

@@ -30,10 +30,8 @@ public:
     void put(std::uint64_t v) { putLittle(v, 8); }
     void put(const std::string& text);
     template <class E>
-        requires std::is_enum_v<E>
-    void put(E v) {
-        put(static_cast<std::underlying_type_t<E>>(v));
-    }
+    requires std::is_enum_v<E>
+    void put(E v) { put(static_cast<std::underlying_type_t<E>>(v)); }
     template <class T> void put(const std::vector<T>& list) {
         put(static_cast<std::uint32_t>(list.size()));
         for (const auto& item : list)
@@ -41,7 +39,7 @@ public:
     }
     // A structure with fields() is written field by field.
     template <class T>
-        requires requires(const T& t) { t.fields(); }
+    requires requires(const T& t) { t.fields(); }
     void put(const T& record) {
         std::apply([this](const auto&... f) { (put(f), ...); }, record.fields());
     }
@@ -68,7 +66,7 @@ public:
     // An enumeration is read as its underlying number and must be one that
     // wireValid(E), found beside the enumeration, accepts.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool get(E& v) {
         std::underlying_type_t<E> raw{};
         if (!get(raw) || !wireValid(static_cast<E>(raw)))
@@ -88,7 +86,7 @@ public:
         return true;
     }
     template <class T>
-        requires requires(T& t) { t.fields(); }
+    requires requires(T& t) { t.fields(); }
     bool get(T& record) {
         return std::apply([this](auto&... f) { return (get(f) && ...); }, record.fields());
     }

@@ -9,12 +9,12 @@
 
 #include "DesktopService.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <csignal>
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         // Let go of the starter's terminal and pipes: a test runner waits for
         // them to close. What the service has to say goes to its log.
         int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        int log = ::open((dir + "/desktop.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        int log =
+            ::open((dir + "/desktop.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         ::dup2(null, 0);
         ::dup2(null, 1);
         ::dup2(log >= 0 ? log : null, 2);
