@@ -16,12 +16,15 @@ std::unique_ptr<Application> Application::start(const std::string& module,
     return std::make_unique<Application>(std::move(*desktop), std::move(host));
 }
 
-Application::Application(std::unique_ptr<desktop::DesktopClient> desktop, std::unique_ptr<Host> host)
+Application::Application(std::unique_ptr<desktop::DesktopClient> desktop,
+                         std::unique_ptr<Host> host)
     : desktop_(std::move(desktop)), host_(std::move(host)) {
     desktop_->setSendHandler([this](const desktop::SendEvent& e) { return onIncomingSend(e); });
 }
 
-Application::~Application() { desktop_->setSendHandler(nullptr); }
+Application::~Application() {
+    desktop_->setSendHandler(nullptr);
+}
 
 // ---- windows ------------------------------------------------------------------
 
@@ -30,7 +33,9 @@ Window* Application::find(Hwnd hwnd) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-void Application::attach(Window& window) { windows_[window.hwnd()] = &window; }
+void Application::attach(Window& window) {
+    windows_[window.hwnd()] = &window;
+}
 
 void Application::detach(Window& window) {
     windows_.erase(window.hwnd());
@@ -157,7 +162,8 @@ void Application::onDesktopEvent(desktop::DesktopEvent& event) {
                     focus_ = e.hwnd;
                 else if (focus_ == e.hwnd)
                     focus_ = 0;
-                queue_.push_back(Message{e.hwnd, e.gained ? WM_SETFOCUS : WM_KILLFOCUS, e.other, 0, {}});
+                queue_.push_back(
+                    Message{e.hwnd, e.gained ? WM_SETFOCUS : WM_KILLFOCUS, e.other, 0, {}});
             } else if constexpr (std::is_same_v<T, desktop::ActivateEvent>) {
                 queue_.push_back(Message{e.hwnd, WM_ACTIVATE, e.active ? 1u : 0u, e.other, {}});
             } else if constexpr (std::is_same_v<T, desktop::WindowChangedEvent>) {

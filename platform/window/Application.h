@@ -9,6 +9,7 @@
 
 #include "DesktopClient.h"
 #include "window/AcceleratorTable.h"
+#include "window/AnswerScript.h"
 #include "window/Host.h"
 #include "window/KeyEvent.h"
 #include "window/Message.h"
@@ -29,7 +30,8 @@ class Application {
 public:
     // Connects to the desktop as `module` under `host`.
     // Nothing when the desktop cannot be reached.
-    static std::unique_ptr<Application> start(const std::string& module, std::unique_ptr<Host> host);
+    static std::unique_ptr<Application> start(const std::string& module,
+                                              std::unique_ptr<Host> host);
     Application(std::unique_ptr<desktop::DesktopClient> desktop, std::unique_ptr<Host> host);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -37,6 +39,8 @@ public:
 
     desktop::DesktopClient& desktop() { return *desktop_; }
     Host& host() { return *host_; }
+    // Answers registered in-process for the next modal dialogs (unit tests).
+    AnswerScript& answerScript() { return answerScript_; }
 
     // ---- windows
     Window* find(Hwnd hwnd) const;
@@ -92,6 +96,7 @@ private:
     std::deque<Message> queue_;
     std::set<Hwnd> invalid_;
     AcceleratorTable accelerators_;
+    AnswerScript answerScript_;
     Hwnd focus_ = 0; // this program's window that has the focus, as the desktop told
     bool quitting_ = false;
     int exitCode_ = 0;

@@ -40,6 +40,8 @@ void HeadlessHost::waitForInput(Application& app, std::chrono::milliseconds limi
     (void)app.takeDesktopEvents(limit);
 }
 
-void HeadlessHost::beep(Beep) { ++beeps_; }
+void HeadlessHost::beep(Beep) {
+    ++beeps_;
+}
 
 } // namespace pathwise::window

@@ -4,6 +4,8 @@
 // exist: the headless host (draws nothing, records paints) and the Qt host.
 // The framework's model is the truth in both: a host mirrors it.
 
+#include "window/CommonDialogTypes.h"
+#include "window/DialogUnits.h"
 #include "window/Geometry.h"
 
 #include <chrono>
@@ -35,6 +37,16 @@ public:
     virtual void waitForInput(Application& app, std::chrono::milliseconds limit) = 0;
 
     virtual void beep(Beep) {}
+
+    // Dialog units follow the dialog font; a host that draws measures it.
+    virtual DialogBaseUnits dialogBaseUnits() const { return {}; }
+
+    // The common dialogs. Without a user to ask (the headless host), they are
+    // cancelled: ok false, error code 0. See CommonDialogs.h for the calls.
+    virtual OpenFileResult openFileDialog(Application&, const OpenFileRequest&) { return {}; }
+    virtual ColorResult chooseColor(Application&, const ColorRequest& request) {
+        return ColorResult{false, request.initial, request.customColors, 0};
+    }
     virtual const char* name() const = 0;
 };
 

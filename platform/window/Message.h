@@ -30,8 +30,12 @@ constexpr std::int32_t makeLong(int low, int high) {
     return static_cast<std::int32_t>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
                                      static_cast<std::uint32_t>(low & 0xFFFF));
 }
-constexpr int loWord(std::int32_t value) { return static_cast<std::int16_t>(value & 0xFFFF); }
-constexpr int hiWord(std::int32_t value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
+constexpr int loWord(std::int32_t value) {
+    return static_cast<std::int16_t>(value & 0xFFFF);
+}
+constexpr int hiWord(std::int32_t value) {
+    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+}
 
 // WM_COMMAND: wparam is the command or control id; lparam holds the control's
 // handle (low word) and its notification code (high word), 0 for menus and

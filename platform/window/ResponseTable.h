@@ -26,7 +26,8 @@ template <class W> Response<W> onCommand(int id, void (W::*handler)()) {
     return Response<W>{true, static_cast<MessageId>(id), handler, nullptr};
 }
 
-template <class W> Response<W> onMessage(MessageId msg, MessageResult (W::*handler)(const Message&)) {
+template <class W>
+Response<W> onMessage(MessageId msg, MessageResult (W::*handler)(const Message&)) {
     return Response<W>{false, msg, nullptr, handler};
 }
 

@@ -1,12 +1,15 @@
 #include "window/Window.h"
 
 #include "window/Application.h"
+#include "window/Automation.h"
 
 namespace pathwise::window {
 
 namespace {
 
-desktop::Rect toDesktop(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+desktop::Rect toDesktop(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
 
 } // namespace
 
@@ -91,8 +94,8 @@ void Window::show(int swCommand) {
     if (hwnd_ == 0)
         return;
     using desktop::ShowCommand;
-    const ShowCommand command = swCommand == SW_HIDE ? ShowCommand::Hide
-                                : minimise           ? ShowCommand::Minimise
+    const ShowCommand command = swCommand == SW_HIDE   ? ShowCommand::Hide
+                                : minimise             ? ShowCommand::Minimise
                                 : swCommand == SW_SHOW ? ShowCommand::Show
                                                        : ShowCommand::Restore;
     (void)app_.desktop().showWindow(hwnd_, command);
@@ -165,13 +168,19 @@ MessageResult Window::handle(const Message& m) {
 
 void Window::paint(PaintContext&, Rect) {}
 
-bool Window::dispatchCommand(int) { return false; }
+bool Window::dispatchCommand(int) {
+    return false;
+}
 
-std::optional<MessageResult> Window::dispatchMessage(const Message&) { return std::nullopt; }
+std::optional<MessageResult> Window::dispatchMessage(const Message&) {
+    return std::nullopt;
+}
 
 void Window::commandNotHandled(int, const Message&) {}
 
 MessageResult Window::defaultHandling(const Message& m) {
+    if (auto answer = answerAutomation(*this, m))
+        return *answer;
     switch (m.msg) {
     case WM_CLOSE:
         if (canClose())

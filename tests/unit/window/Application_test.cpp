@@ -45,7 +45,8 @@ private:
 class ApplicationTest : public ::testing::Test {
 protected:
     testing::PrivateDesktop desktop_;
-    std::unique_ptr<Application> app_ = Application::start("TESTAPP", std::make_unique<HeadlessHost>());
+    std::unique_ptr<Application> app_ =
+        Application::start("TESTAPP", std::make_unique<HeadlessHost>());
 
     std::unique_ptr<JournalWindow> makeWindow(const std::string& className) {
         auto window = std::make_unique<JournalWindow>(*app_);
@@ -89,8 +90,9 @@ TEST_F(ApplicationTest, MessagesFromAnotherProgramReachTheWindow) {
     auto other = desktop::DesktopClient::connect("OTHER");
     ASSERT_TRUE(other);
     ASSERT_TRUE((*other)->post(window->hwnd(), WM_COMMAND, 102));
-    EXPECT_TRUE(app_->runUntil([&] { return !window->journal.empty() && window->journal.back() == "command 102"; },
-                               std::chrono::seconds(5)));
+    EXPECT_TRUE(app_->runUntil(
+        [&] { return !window->journal.empty() && window->journal.back() == "command 102"; },
+        std::chrono::seconds(5)));
     EXPECT_EQ((*other)->findWindow("journal"), window->hwnd());
 }
 
@@ -100,8 +102,12 @@ TEST_F(ApplicationTest, AnAcceleratorGoesToTheWindowWithTheFocus) {
     app_->setMainWindow(main.get());
     app_->setAccelerators(AcceleratorTable{Accelerator::virtualKey(VK_RETURN, 101)});
     app_->desktop().setFocus(focused->hwnd());
-    app_->runUntil([&] { return std::find(focused->journal.begin(), focused->journal.end(), "paint") != focused->journal.end(); },
-                   std::chrono::seconds(2));
+    app_->runUntil(
+        [&] {
+            return std::find(focused->journal.begin(), focused->journal.end(), "paint") !=
+                   focused->journal.end();
+        },
+        std::chrono::seconds(2));
     app_->yield();
     focused->journal.clear();
     EXPECT_TRUE(app_->deliverKey(*main, KeyEvent{VK_RETURN, {}, '\r'}));

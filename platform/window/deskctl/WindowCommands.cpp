@@ -1,0 +1,118 @@
+// Commands on windows as the desktop keeps them.
+
+#include "Failure.h"
+#include "Handlers.h"
+#include "NamedNumbers.h"
+#include "Output.h"
+#include "window/Messages.h"
+
+#include <chrono>
+#include <thread>
+
+namespace pathwise::deskctl {
+namespace {
+
+using desktop::Hwnd;
+using namespace std::chrono_literals;
+
+desktop::WindowInfo infoOf(Context& ctx, Hwnd hwnd) {
+    auto info = ctx.desktop().windowInfo(hwnd);
+    if (!info)
+        throw Failure("no window " + std::to_string(hwnd));
+    return *info;
+}
+
+Hwnd lookFor(Context& ctx) {
+    const auto& args = ctx.args();
+    const std::string title = ctx.text(1);
+    return ctx.desktop().findWindow(args[0], args.has(1) ? &title : nullptr);
+}
+
+std::string noWindowMessage(Context& ctx) {
+    const auto& args = ctx.args();
+    return "no window of class " + args[0] + (args.has(1) ? " titled \"" + args[1] + '"' : "");
+}
+
+// The window's text as it answers WM_GETTEXT; the desktop's title when it
+// does not answer.
+std::string textOf(Context& ctx, const desktop::WindowInfo& info) {
+    auto answer = ctx.desktop().send(info.hwnd, window::WM_GETTEXT);
+    return answer ? answer->text : info.title;
+}
+
+std::int64_t timeoutOption(Context& ctx) {
+    const auto option = ctx.args().value("--timeout");
+    if (!option)
+        return 10000;
+    const auto value = parseInteger(*option);
+    if (!value || *value < 0)
+        throw Failure("not a timeout in milliseconds: " + *option);
+    return *value;
+}
+
+} // namespace
+
+void listWindows(Context& ctx) {
+    for (const Hwnd hwnd : ctx.desktop().listWindows())
+        if (auto info = ctx.desktop().windowInfo(hwnd))
+            ctx.out() << windowRecord(*info) << '\n';
+}
+
+void findWindow(Context& ctx) {
+    const Hwnd hwnd = lookFor(ctx);
+    if (hwnd == 0)
+        throw Failure(noWindowMessage(ctx));
+    ctx.out() << hwnd << '\n';
+}
+
+void waitForWindow(Context& ctx) {
+    const auto limit = std::chrono::milliseconds(timeoutOption(ctx));
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const Hwnd hwnd = lookFor(ctx); hwnd != 0) {
+            ctx.out() << hwnd << '\n';
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw Failure(noWindowMessage(ctx) + " within " + std::to_string(limit.count()) +
+                          " ms");
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void printTitle(Context& ctx) {
+    ctx.out() << infoOf(ctx, ctx.window(0)).title << '\n';
+}
+
+void listChildren(Context& ctx) {
+    const Hwnd parent = ctx.window(0);
+    for (const Hwnd child : ctx.desktop().listWindows(parent))
+        if (auto info = ctx.desktop().windowInfo(child))
+            ctx.out() << childRecord(*info, textOf(ctx, *info)) << '\n';
+}
+
+void printText(Context& ctx) {
+    ctx.out() << ctx.send(ctx.window(0), window::WM_GETTEXT).text << '\n';
+}
+
+void setText(Context& ctx) {
+    (void)ctx.send(ctx.window(0), window::WM_SETTEXT, 0, 0, ctx.text(1));
+}
+
+void focusWindow(Context& ctx) {
+    (void)ctx.desktop().setFocus(ctx.window(0));
+}
+
+void closeWindow(Context& ctx) {
+    ctx.post(ctx.window(0), window::WM_CLOSE);
+}
+
+void destroyWindow(Context& ctx) {
+    const Hwnd hwnd = ctx.window(0);
+    const auto status = ctx.desktop().destroyWindow(hwnd);
+    if (!status)
+        throw Failure("cannot destroy window " + std::to_string(hwnd) + ": " +
+                      status.error().message);
+}
+
+} // namespace pathwise::deskctl
