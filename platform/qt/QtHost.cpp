@@ -1,0 +1,133 @@
+#include "qt/QtHost.h"
+
+#include "qt/ClientArea.h"
+#include "qt/FrameWidget.h"
+#include "qt/InputWait.h"
+#include "qt/QtCommonDialogs.h"
+#include "qt/ScreenshotTrigger.h"
+#include "window/Application.h"
+#include "window/Window.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+
+namespace pathwise::qt {
+
+using namespace pathwise::window;
+
+QtHost::QtHost(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr)
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (auto path = ScreenshotTrigger::requestedPath())
+        screenshot_ = std::make_unique<ScreenshotTrigger>(*path);
+}
+
+QtHost::~QtHost() {
+    frames_.clear();
+    screenshot_.reset();
+}
+
+FrameWidget* QtHost::frameOf(const Window& window) const {
+    auto it = frames_.find(&window);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void QtHost::windowCreated(Window& window) {
+    if (window.parent() != 0)
+        return; // controls are drawn by the window they sit in
+    reportScreen(window);
+    auto frame = std::make_unique<FrameWidget>(window, bitmaps_);
+    FrameWidget& shown = *frame;
+    frames_[&window] = std::move(frame);
+    shown.rebuildMenu();
+    shown.updateScrollBars();
+    shown.showWindowState();
+}
+
+void QtHost::windowDestroyed(Window& window) {
+    auto it = frames_.find(&window);
+    if (it == frames_.end())
+        return;
+    std::unique_ptr<FrameWidget> frame = std::move(it->second);
+    frames_.erase(it);
+    frame->detach();
+    frame->hide();
+    // The frame's own event handler may be what destroyed the window.
+    frame.release()->deleteLater();
+}
+
+void QtHost::windowChanged(Window& window) {
+    if (FrameWidget* frame = frameOf(window))
+        frame->showWindowState();
+}
+
+void QtHost::menuChanged(Window& window) {
+    if (FrameWidget* frame = frameOf(window))
+        frame->rebuildMenu();
+}
+
+void QtHost::scrollerChanged(Window& window) {
+    if (FrameWidget* frame = frameOf(window))
+        frame->updateScrollBars();
+}
+
+void QtHost::paint(Window& window) {
+    FrameWidget* frame = frameOf(window);
+    if (frame == nullptr)
+        return;
+    frame->reveal();
+    frame->clientArea().update();
+    if (screenshot_)
+        screenshot_->painted(*frame);
+}
+
+Size QtHost::clientSizeFor(const Window& window) const {
+    if (const FrameWidget* frame = frameOf(window))
+        return frame->clientSizeFor(window.windowRect());
+    const Rect outer = window.windowRect();
+    return {outer.width(), outer.height()};
+}
+
+void QtHost::waitForInput(Application& app, std::chrono::milliseconds limit) {
+    waitForQtInput(app, limit);
+}
+
+void QtHost::beep(Beep) {
+    QApplication::beep();
+}
+
+DialogBaseUnits QtHost::dialogBaseUnits() const {
+    const QFontMetrics metrics(QApplication::font());
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    return DialogBaseUnits{average, metrics.height()};
+}
+
+FrameWidget* QtHost::frameOf(Application& app, Hwnd hwnd) const {
+    const Window* window = hwnd != 0 ? app.find(hwnd) : nullptr;
+    return window != nullptr ? frameOf(*window) : nullptr;
+}
+
+OpenFileResult QtHost::openFileDialog(Application& app, const OpenFileRequest& request) {
+    return showOpenFileDialog(app, request, frameOf(app, request.owner));
+}
+
+ColorResult QtHost::chooseColor(Application& app, const ColorRequest& request) {
+    return showColorDialog(app, request, frameOf(app, request.owner));
+}
+
+void QtHost::reportScreen(Window& window) {
+    if (screenReported_)
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect r = screen->geometry();
+    (void)window.app().desktop().setScreenRect(
+        desktop::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    screenReported_ = true;
+}
+
+} // namespace pathwise::qt

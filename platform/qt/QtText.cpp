@@ -1,0 +1,20 @@
+#include "qt/QtText.h"
+
+#include <QStringDecoder>
+
+namespace pathwise::qt {
+
+QString toQString(std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return decoded;
+    return QString::fromLatin1(bytes);
+}
+
+std::string fromQString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+} // namespace pathwise::qt

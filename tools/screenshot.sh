@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Makes a PNG of a program's window under a virtual X display.
+#
+#   tools/screenshot.sh OUTPUT.png PROGRAM [ARGUMENTS...]
+#
+# The program runs under Xvfb on a desktop of its own. The Qt host saves the
+# picture itself once the window has been painted (PATHWISE_SCREENSHOT); the
+# script waits for the file and then ends the program and the display.
+# SCREEN_SIZE (default 640x420) sets the size of the virtual screen.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 OUTPUT.png PROGRAM [ARGUMENTS...]" >&2
+    exit 2
+fi
+output=$(realpath -m "$1")
+shift
+command -v Xvfb >/dev/null || { echo "screenshot: Xvfb is missing (scripts/setup)" >&2; exit 1; }
+
+display=""
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || { echo "screenshot: no free display number" >&2; exit 1; }
+
+desktop=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$desktop"
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 "${SCREEN_SIZE:-640x420}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+
+rm -f "$output"
+DISPLAY=":$display" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
+    QT_QPA_PLATFORM=xcb "$@" &
+program_pid=$!
+
+for _ in $(seq 1 200); do
+    [ -s "$output" ] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+
+if [ ! -s "$output" ]; then
+    echo "screenshot: no picture was made" >&2
+    exit 1
+fi
+echo "$output"
