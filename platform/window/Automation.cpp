@@ -130,14 +130,7 @@ std::optional<MessageResult> scroll(Window& window, const Message& m) {
     const bool vertical = m.text == "vert";
     if (!vertical && m.text != "horz")
         return std::nullopt; // a scroll bar control answers for itself
-    const int code = static_cast<int>(m.wparam);
-    if (Scroller* scroller = window.scroller()) {
-        const auto axis = vertical ? ScrollAxis::vertical : ScrollAxis::horizontal;
-        if (scroller->applyScrollCode(axis, code, m.lparam)) {
-            window.scrollerChanged();
-            window.invalidate();
-        }
-    }
+    // As the user's scroll bar would: the window scrolls on WM_VSCROLL/WM_HSCROLL.
     window.handle(vertical ? WM_VSCROLL : WM_HSCROLL, m.wparam, makeLong(m.lparam, 0));
     return done();
 }

@@ -135,6 +135,14 @@ void Window::scrollerChanged() {
         app_.host().scrollerChanged(*this);
 }
 
+// The scroll bars' messages move the scroller; what moved is painted again.
+void Window::scrollBy(ScrollAxis axis, int code, int thumbPosition) {
+    if (scroller_ && scroller_->applyScrollCode(axis, code, thumbPosition)) {
+        scrollerChanged();
+        invalidate();
+    }
+}
+
 void Window::invalidate() {
     if (hwnd_ != 0)
         app_.invalidate(hwnd_);
@@ -191,6 +199,12 @@ MessageResult Window::defaultHandling(const Message& m) {
     case WM_SETTEXT:
         setTitle(m.text);
         return {1, {}};
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        // A window whose table takes these scrolls by calling scrollBy itself.
+        scrollBy(m.msg == WM_VSCROLL ? ScrollAxis::vertical : ScrollAxis::horizontal,
+                 static_cast<int>(m.wparam), loWord(m.lparam));
+        return {};
     case WM_GETTEXTLENGTH:
         return {static_cast<std::int32_t>(spec_.title.size()), {}};
     default:

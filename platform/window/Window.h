@@ -80,6 +80,8 @@ public:
     void setScroller(Scroller scroller);
     // The scroller's ranges or position changed: the host updates the bars.
     void scrollerChanged();
+    // A scroll bar's SB_* code applied to the scroller (WM_VSCROLL / WM_HSCROLL).
+    void scrollBy(ScrollAxis axis, int code, int thumbPosition);
 
     void invalidate();
     // The text lines of this window's last paint (headless host).

@@ -18,12 +18,9 @@ bool JournalWindow::dispatchCommand(int id) {
 
 std::optional<MessageResult> JournalWindow::dispatchMessage(const Message& m) {
     journal.push_back(m);
-    const bool vertical = m.msg == WM_VSCROLL;
-    if ((vertical || m.msg == WM_HSCROLL) && scrolls && scroller() != nullptr) {
-        const auto axis = vertical ? ScrollAxis::vertical : ScrollAxis::horizontal;
-        if (scroller()->applyScrollCode(axis, static_cast<int>(m.wparam), loWord(m.lparam)))
-            scrollerChanged();
-    }
+    // The framework's default scrolls; a window that does not scroll takes the message.
+    if ((m.msg == WM_VSCROLL || m.msg == WM_HSCROLL) && !scrolls)
+        return MessageResult{};
     return std::nullopt;
 }
 

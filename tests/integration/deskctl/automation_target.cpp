@@ -234,6 +234,7 @@ private:
         return {};
     }
     MessageResult vscroll(const Message& m) {
+        scrollBy(ScrollAxis::vertical, static_cast<int>(m.wparam), loWord(m.lparam));
         setTitle("vscroll " + std::to_string(m.wparam) + " y=" + std::to_string(scroller()->y()));
         return {};
     }

@@ -110,6 +110,8 @@ private:
         return {};
     }
     MessageResult noteScroll(const Message& m) {
+        scrollBy(m.msg == WM_VSCROLL ? ScrollAxis::vertical : ScrollAxis::horizontal,
+                 static_cast<int>(m.wparam), loWord(m.lparam));
         journal.push_back(messageNames().at(m.msg) + ' ' + std::to_string(m.wparam) + ' ' +
                           std::to_string(loWord(m.lparam)));
         return {};
