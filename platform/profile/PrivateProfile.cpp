@@ -55,7 +55,8 @@ std::string getPrivateProfileString(std::optional<std::string_view> section,
 
 int getPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const std::filesystem::path& file) {
-    const auto value = readProfile(file).value(section, key);
+    const IniText ini = readProfile(file); // the value below points into it
+    const auto value = ini.value(section, key);
     if (!value)
         return defaultValue;
     return parseProfileInt(*value).value_or(defaultValue);
