@@ -3,9 +3,11 @@
 #include "qt/ClientArea.h"
 #include "qt/FrameWidget.h"
 #include "qt/InputWait.h"
+#include "qt/MessageBoxLook.h"
 #include "qt/QtCommonDialogs.h"
 #include "qt/ScreenshotTrigger.h"
 #include "window/Application.h"
+#include "window/MessageBox.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -34,19 +36,44 @@ FrameWidget* QtHost::frameOf(const Window& window) const {
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
+QWidget* QtHost::widgetOf(const Window& control) const {
+    return controls_.widgetOf(control);
+}
+
 void QtHost::windowCreated(Window& window) {
     if (window.parent() != 0)
-        return; // controls are drawn by the window they sit in
-    reportScreen(window);
+        createControl(window);
+    else
+        createFrame(window);
+}
+
+void QtHost::createFrame(Window& window) {
+    reportScreen(window.app());
     auto frame = std::make_unique<FrameWidget>(window, bitmaps_);
     FrameWidget& shown = *frame;
     frames_[&window] = std::move(frame);
+    if (dynamic_cast<const Dialog*>(&window) != nullptr)
+        shown.holdDialog();
     shown.rebuildMenu();
     shown.updateScrollBars();
     shown.showWindowState();
 }
 
+void QtHost::createControl(Window& control) {
+    Window* parent = control.app().find(control.parent());
+    FrameWidget* frame = parent != nullptr ? frameOf(*parent) : nullptr;
+    if (frame == nullptr || !controls_.add(control, frame->clientArea()))
+        return;
+    QWidget* widget = controls_.widgetOf(control);
+    const bool takesFocus = (control.style() & WS_TABSTOP) != 0 &&
+                            widget->focusPolicy() != Qt::NoFocus &&
+                            dynamic_cast<const Dialog*>(parent) != nullptr;
+    if (takesFocus && frame->focusWidget() == nullptr)
+        widget->setFocus(); // a dialog starts with its first control that takes Tab
+}
+
 void QtHost::windowDestroyed(Window& window) {
+    controls_.remove(window);
     auto it = frames_.find(&window);
     if (it == frames_.end())
         return;
@@ -61,6 +88,8 @@ void QtHost::windowDestroyed(Window& window) {
 void QtHost::windowChanged(Window& window) {
     if (FrameWidget* frame = frameOf(window))
         frame->showWindowState();
+    else
+        controls_.refresh(window);
 }
 
 void QtHost::menuChanged(Window& window) {
@@ -75,12 +104,22 @@ void QtHost::scrollerChanged(Window& window) {
 
 void QtHost::paint(Window& window) {
     FrameWidget* frame = frameOf(window);
-    if (frame == nullptr)
+    if (frame == nullptr) {
+        controls_.refresh(window);
         return;
-    frame->reveal();
+    }
+    if (!frame->revealed())
+        revealFrame(window, *frame);
     frame->clientArea().update();
     if (screenshot_)
         screenshot_->painted(*frame);
+}
+
+void QtHost::revealFrame(Window& window, FrameWidget& frame) {
+    if (auto* box = dynamic_cast<MessageBoxDialog*>(&window))
+        dressMessageBox(*box, frame.clientArea(), dialogBaseUnits());
+    controls_.refreshAll();
+    frame.reveal();
 }
 
 Size QtHost::clientSizeFor(const Window& window) const {
@@ -91,6 +130,7 @@ Size QtHost::clientSizeFor(const Window& window) const {
 }
 
 void QtHost::waitForInput(Application& app, std::chrono::milliseconds limit) {
+    controls_.refreshAll(); // also what a program changed in a control's model directly
     waitForQtInput(app, limit);
 }
 
@@ -118,14 +158,16 @@ ColorResult QtHost::chooseColor(Application& app, const ColorRequest& request) {
     return showColorDialog(app, request, frameOf(app, request.owner));
 }
 
-void QtHost::reportScreen(Window& window) {
+void QtHost::attached(Application& app) { reportScreen(app); }
+
+void QtHost::reportScreen(Application& app) {
     if (screenReported_)
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect r = screen->geometry();
-    (void)window.app().desktop().setScreenRect(
+    (void)app.desktop().setScreenRect(
         desktop::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     screenReported_ = true;
 }

@@ -7,6 +7,7 @@
 // its own from the program's arguments.
 
 #include "qt/BitmapRegistry.h"
+#include "qt/ControlWidgets.h"
 #include "window/Host.h"
 
 #include <map>
@@ -26,6 +27,7 @@ public:
     QtHost(int& argc, char** argv);
     ~QtHost() override;
 
+    void attached(window::Application& app) override;
     void windowCreated(window::Window& window) override;
     void windowDestroyed(window::Window& window) override;
     void windowChanged(window::Window& window) override;
@@ -46,15 +48,22 @@ public:
     BitmapRegistry& bitmaps() { return bitmaps_; }
     // The Qt top-level of a window; null for windows this host does not frame.
     [[nodiscard]] FrameWidget* frameOf(const window::Window& window) const;
+    // The Qt widget of a control window (a window with a parent); or null.
+    [[nodiscard]] QWidget* widgetOf(const window::Window& control) const;
 
 private:
-    void reportScreen(window::Window& window);
+    void reportScreen(window::Application& app);
+    void createFrame(window::Window& window);
+    // A control is drawn by a widget in the client area of the window it sits in.
+    void createControl(window::Window& control);
+    void revealFrame(window::Window& window, FrameWidget& frame);
     // The frame of a program's window by its handle, to own a dialog; or null.
     [[nodiscard]] FrameWidget* frameOf(window::Application& app, window::Hwnd hwnd) const;
 
     std::unique_ptr<QApplication> ownApplication_; // first made, last gone
     BitmapRegistry bitmaps_;
     std::map<const window::Window*, std::unique_ptr<FrameWidget>> frames_;
+    ControlWidgets controls_;
     std::unique_ptr<ScreenshotTrigger> screenshot_;
     bool screenReported_ = false;
 };

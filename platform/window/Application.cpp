@@ -20,6 +20,7 @@ Application::Application(std::unique_ptr<desktop::DesktopClient> desktop,
                          std::unique_ptr<Host> host)
     : desktop_(std::move(desktop)), host_(std::move(host)) {
     desktop_->setSendHandler([this](const desktop::SendEvent& e) { return onIncomingSend(e); });
+    host_->attached(*this);
 }
 
 Application::~Application() {

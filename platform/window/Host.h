@@ -22,6 +22,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
+    // The application is on the desktop: the host may tell it the screen.
+    virtual void attached(Application&) {}
     virtual void windowCreated(Window&) {}
     virtual void windowDestroyed(Window&) {}
     // The caption, rectangle, show state or top-most flag changed.
