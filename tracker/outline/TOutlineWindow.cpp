@@ -1,0 +1,248 @@
+#include "outline/TOutlineWindow.h"
+
+#include "outline/OutlineCaption.h"
+#include "outline/OutlinePlacement.h"
+#include "profile/PrivateProfile.h"
+#include "project/ColourText.h"
+#include "resources/TrackerDialogs.h"
+#include "resources/TrackerMenus.h"
+#include "window/Application.h"
+#include "window/MessageBox.h"
+#include "window/PaintContext.h"
+
+namespace pathwise::tracker {
+
+using namespace window;
+
+namespace {
+
+constexpr int kColumnUnit = 8;
+constexpr Size kNodePicture{14, 15};
+constexpr int kNodePictureSpace = 20;
+
+std::optional<Rect> helpDocumentRect(Application& app) {
+    const Hwnd doc = app.desktop().findWindow("MS_WINDOC");
+    if (doc == 0)
+        return std::nullopt;
+    auto info = app.desktop().windowInfo(doc);
+    if (!info)
+        return std::nullopt;
+    return Rect{info->rect.left, info->rect.top, info->rect.right, info->rect.bottom};
+}
+
+Color toColor(RgbColour colour) {
+    return Color{colour};
+}
+
+} // namespace
+
+TOutlineWindow::TOutlineWindow(Application& app, Project& project, StartModes modes)
+    : Responds(app), project_(project), modes_(modes) {}
+
+TOutlineWindow::~TOutlineWindow() = default;
+
+const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
+    static const ResponseTable<TOutlineWindow> table{
+        onMessage(WM_SIZE, &TOutlineWindow::wmSize),
+    };
+    return table;
+}
+
+bool TOutlineWindow::Create() {
+    const auto screen = app().desktop().screenRect();
+    const OutlinePlacement placement =
+        PlaceOutline(Rect{screen.left, screen.top, screen.right, screen.bottom},
+                     helpDocumentRect(app()), modes_);
+    if (auto menu = loadMenu(placement.menuName))
+        setMenu(std::move(*menu));
+
+    TopicTable& table = project_.Table;
+    table.Selection = 0;
+    table.TopicCount = 0;
+    table.NumLevels = table.DisplayDepth = TopicTable::DefaultNumLevels;
+    project_.Display.IndentPoints = DisplaySettings::DefaultIndentPoints;
+    project_.Display.LineSpace = 15;
+    setScroller(Scroller(kColumnUnit, project_.Display.LineSpace, 80, 50));
+    KeepFocus = ShowContext = DragActive = false;
+    ResultsWindow = 0;
+
+    return create(WindowSpec{.className = kOutlineClass,
+                             .title = modes_.companion() ? kCrossReferenceCaption : "",
+                             .style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
+                             .rect = placement.rect,
+                             .visible = false,
+                             .topMost = modes_.companion()});
+}
+
+MessageResult TOutlineWindow::wmSize(const Message& m) {
+    ClientRect = Rect{0, 0, loWord(m.lparam), hiWord(m.lparam)};
+    return {};
+}
+
+// ---- navigation --------------------------------------------------------------
+
+void TOutlineWindow::ScrollToCurrent() {
+    const TopicTable& table = project_.Table;
+    int hidden = 0;
+    for (TopicNumber t = 0; t < table.TopicCount; ++t) {
+        const bool shown = table.IsShown(t);
+        if (t == table.Selection) {
+            if (shown)
+                CurrentRow = static_cast<std::int16_t>(t - hidden);
+            break;
+        }
+        if (!shown)
+            ++hidden;
+    }
+    Scroller* scroller = this->scroller();
+    const int lineSpace = std::max<int>(1, project_.Display.LineSpace);
+    const int d = CurrentRow - scroller->y();
+    const int n = ClientRect.height() / lineSpace;
+    bool moved = false;
+    if (d < 2)
+        moved = scroller->scrollTo(0, CurrentRow - 2);
+    else if (d > n - 2)
+        moved = scroller->scrollTo(0, CurrentRow - n + 2);
+    if (moved) {
+        scrollerChanged();
+        invalidate();
+    }
+}
+
+void TOutlineWindow::SelectionChanged() {
+    ScrollToCurrent();
+    if (KeepFocus)
+        ShowTopic(project_.Table.Selection); // the viewer's report repaints
+    else
+        invalidate();
+}
+
+void TOutlineWindow::ShowCurrent() {
+    TopicTable& table = project_.Table;
+    table.Selection = table.BackToShown(table.Selection);
+    ScrollToCurrent();
+    invalidate();
+}
+
+void TOutlineWindow::RefreshView() {
+    ScrollToCurrent();
+    invalidate();
+    const TopicTable& table = project_.Table;
+    setTitle(OutlineCaption(CaptionState{modes_.CrossRefMode, project_.Files.HelpBaseName,
+                                         table.DisplayDepth, table.NumLevels, table.OpenedCount}));
+    ReadColours();
+}
+
+void TOutlineWindow::ReadColours() {
+    const std::string& file = project_.Files.SettingsFile;
+    DisplaySettings& display = project_.Display;
+    display.SelectionBarColor = ParseColourText(
+        profile::getPrivateProfileString("LODESTAR", "BackGndColor", "0,255,255", 25, file));
+    display.LevelColors[0] = 0;
+    for (int n = 1; n < DisplaySettings::ColouredLevels; ++n)
+        display.LevelColors[n] = ParseColourText(profile::getPrivateProfileString(
+            "LODESTAR", "ColorLevel" + std::to_string(n), "0,0,0", 25, file));
+}
+
+void TOutlineWindow::ShowTopic(TopicNumber) {}
+
+// ---- painting ----------------------------------------------------------------
+
+// Draws the shown rows inside the client area; the scroll position moves the
+// drawing, so row r lies at r × LineSpace less the first visible row's top.
+void TOutlineWindow::paint(PaintContext& context, Rect) {
+    const TopicTable& table = project_.Table;
+    const int lineSpace = project_.Display.LineSpace;
+    const int pageTop = scroller()->y() * lineSpace;
+    const int pageLeft = scroller()->x() * kColumnUnit;
+    std::fill_n(HiddenBefore.begin(), std::max<int>(0, table.TopicCount), 0);
+    int hidden = 0;
+    int shownRows = 0;
+    for (TopicNumber t = 0; t < table.TopicCount; ++t) {
+        if (!table.IsShown(t)) {
+            ++hidden;
+            continue;
+        }
+        ++shownRows;
+        const int row = t - hidden;
+        const int y = row * lineSpace;
+        HiddenBefore[row] = static_cast<std::int16_t>(hidden);
+        if (y < pageTop || y - pageTop > ClientRect.height())
+            continue;
+        PaintRow(context, t, table.Topics[t].Level * project_.Display.IndentPoints - pageLeft,
+                 y - pageTop);
+    }
+    if (scroller()->xRange() != 40 || scroller()->yRange() != shownRows - 1) {
+        scroller()->setRange(40, shownRows - 1);
+        scrollerChanged();
+    }
+}
+
+void TOutlineWindow::PaintRow(PaintContext& context, TopicNumber t, int x, int y) {
+    const TopicRecord& topic = project_.Table.Topics[t];
+    const DisplaySettings& display = project_.Display;
+    const bool selected = t == project_.Table.Selection;
+    if (t != 0) {
+        context.drawBitmap(Point{x, y}, kNodePicture, NodePicture(t));
+        x += kNodePictureSpace;
+    }
+    const std::string text =
+        ShowContext ? std::string(topic.ContextString) + " :     " + std::string(topic.Title)
+                    : std::string(topic.Title);
+    if (display.UseColours) {
+        context.setBackgroundColor(selected ? toColor(display.SelectionBarColor)
+                                            : context.systemColor(SystemColor::window));
+        context.setTextColor(toColor(display.ColourOfLevel(topic.Level)));
+    } else {
+        context.setBackgroundColor(
+            context.systemColor(selected ? SystemColor::highlight : SystemColor::window));
+        context.setTextColor(
+            context.systemColor(selected ? SystemColor::highlightText : SystemColor::windowText));
+    }
+    context.drawText(Point{x, y}, text);
+}
+
+// Children shown: "OpenLevel"; children hidden: "MoreLevels"; none: "LeafNode".
+const char* TOutlineWindow::NodePicture(TopicNumber t) const {
+    const TopicTable& table = project_.Table;
+    if (!table.HasChildren(t))
+        return "LeafNode";
+    const bool childrenShown =
+        table.IsOpened(t + 1) || table.Topics[t + 1].Level <= table.DisplayDepth;
+    return childrenShown ? "OpenLevel" : "MoreLevels";
+}
+
+// ---- what a load asks of the window --------------------------------------------
+
+void TOutlineWindow::showMessage(std::string_view text, std::string_view caption) {
+    messageBox(app(), hwnd(), std::string(text), std::string(caption), MB_OK);
+}
+
+void TOutlineWindow::showWaitDialog() {
+    waitDialog_ = std::make_unique<Dialog>(app(), *loadDialogTemplate("WaitMessageDlg"), hwnd());
+    waitDialog_->centre();
+    waitDialog_->createModeless();
+    app().yield(); // let it be seen before the load starts
+}
+
+void TOutlineWindow::hideWaitDialog() {
+    if (waitDialog_)
+        waitDialog_->destroy();
+    waitDialog_.reset();
+}
+
+// The viewer's report of the topic it shows comes with the library link.
+TopicNumber TOutlineWindow::monitorSelect(TopicNumber current) {
+    return current;
+}
+
+void TOutlineWindow::setVerticalScrollUnit(int pixels) {
+    scroller()->setUnits(kColumnUnit, pixels);
+    scrollerChanged();
+}
+
+void TOutlineWindow::endProgram(int exitCode) {
+    app().quit(exitCode);
+}
+
+} // namespace pathwise::tracker
