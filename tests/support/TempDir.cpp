@@ -6,7 +6,8 @@
 namespace pathwise::testing {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pathwise-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pathwise-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
@@ -17,6 +18,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-PrivateDesktop::PrivateDesktop() { ::setenv("PATHWISE_DESKTOP", dir_.path().c_str(), 1); }
+PrivateDesktop::PrivateDesktop() {
+    ::setenv("PATHWISE_DESKTOP", dir_.path().c_str(), 1);
+}
 
 } // namespace pathwise::testing

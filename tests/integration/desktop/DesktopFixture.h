@@ -8,9 +8,8 @@
 #include "TempDir.h"
 #include "WaitUntil.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -19,7 +19,8 @@ TEST_F(Messages, PostedMessagesArriveInTheOrderPosted) {
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(self().post(peerWindow, 0x111, static_cast<std::uint32_t>(i), -i, "n"));
     for (int i = 0; i < count; ++i)
-        ASSERT_EQ(peer.expect("posted "), "273 " + std::to_string(i) + " " + std::to_string(-i) + " n");
+        ASSERT_EQ(peer.expect("posted "),
+                  "273 " + std::to_string(i) + " " + std::to_string(-i) + " n");
 }
 
 TEST_F(Messages, SendReturnsTheReceiversResultAndText) {

@@ -46,7 +46,7 @@ TEST_F(Service, TheServiceEndsWhenTheLastProgramHasLeft) {
 }
 
 TEST_F(Service, ADesktopDirectoryIsPrivate) {
-    struct stat info{};
+    struct stat info {};
     ASSERT_TRUE(self().ping());
     ASSERT_EQ(::stat(desktop_.path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -55,11 +55,11 @@ TEST_F(Service, ADesktopDirectoryIsPrivate) {
 TEST_F(Service, AMalformedFrameDropsOnlyItsSender) {
     Hwnd mine = ownWindow("Survivor");
     const std::vector<std::vector<std::uint8_t>> badFrames = {
-        {0xff, 0xff, 0xff, 0x7f, 1, 0, 0, 0, 1, 0, 0, 0},     // oversized
-        {8, 0, 0, 0, 0xee, 0xee, 0, 0, 1, 0, 0, 0},           // unknown message
-        {9, 0, 0, 0, 26, 0, 0, 0, 1, 0, 0, 0, 0},             // a byte too many (hello first)
-        {8, 0, 0, 0, 26, 0, 0, 0, 1, 0, 0, 0},                // anything before Hello
-        {8, 0, 0, 0, 128, 0, 0, 0, 0, 0, 0, 0},               // an event only the service sends
+        {0xff, 0xff, 0xff, 0x7f, 1, 0, 0, 0, 1, 0, 0, 0}, // oversized
+        {8, 0, 0, 0, 0xee, 0xee, 0, 0, 1, 0, 0, 0},       // unknown message
+        {9, 0, 0, 0, 26, 0, 0, 0, 1, 0, 0, 0, 0},         // a byte too many (hello first)
+        {8, 0, 0, 0, 26, 0, 0, 0, 1, 0, 0, 0},            // anything before Hello
+        {8, 0, 0, 0, 128, 0, 0, 0, 0, 0, 0, 0},           // an event only the service sends
     };
     for (const auto& bad : badFrames) {
         auto raw = connectUnix(socketPath(desktop_.path()));

@@ -11,7 +11,8 @@ using Windows = DesktopFixture;
 TEST_F(Windows, AnotherProgramFindsAWindowByClassAndTitle) {
     Hwnd peerWindow = 0;
     ChildProcess peer = servingPeer("MS_WINHELP", peerWindow);
-    EXPECT_EQ(self().findWindow("ms_winhelp"), peerWindow) << "classes match without regard to case";
+    EXPECT_EQ(self().findWindow("ms_winhelp"), peerWindow)
+        << "classes match without regard to case";
     const std::string title = "MS_WINHELP window";
     const std::string other = "another title";
     EXPECT_EQ(self().findWindow("MS_WINHELP", &title), peerWindow);
@@ -64,7 +65,8 @@ TEST_F(Windows, FocusMovesAcrossProgramsAndBothAreTold) {
     auto lost = awaitEvent<FocusEvent>([&](auto& e) { return e.hwnd == mine && !e.gained; });
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->other, peerWindow);
-    EXPECT_EQ(peer.expect("focus "), std::to_string(peerWindow) + " gained " + std::to_string(mine));
+    EXPECT_EQ(peer.expect("focus "),
+              std::to_string(peerWindow) + " gained " + std::to_string(mine));
 }
 
 TEST_F(Windows, AnotherProgramsMoveIsToldToTheOwner) {
@@ -80,10 +82,12 @@ TEST_F(Windows, AnotherProgramsMoveIsToldToTheOwner) {
 TEST_F(Windows, TopMostWindowsStayAboveTheOthers) {
     Hwnd first = ownWindow("First");
     Hwnd topMost = ownWindow("TopMost");
-    ASSERT_TRUE(self().setWindowPos(topMost, static_cast<int>(ZPlace::TopMost), {}, kSwpNoMove | kSwpNoSize));
+    ASSERT_TRUE(self().setWindowPos(topMost, static_cast<int>(ZPlace::TopMost), {},
+                                    kSwpNoMove | kSwpNoSize));
     Hwnd last = ownWindow("Last");
     EXPECT_EQ(self().listWindows(), (std::vector<Hwnd>{topMost, last, first}));
-    ASSERT_TRUE(self().setWindowPos(first, static_cast<int>(ZPlace::Top), {}, kSwpNoMove | kSwpNoSize));
+    ASSERT_TRUE(
+        self().setWindowPos(first, static_cast<int>(ZPlace::Top), {}, kSwpNoMove | kSwpNoSize));
     EXPECT_EQ(self().listWindows(), (std::vector<Hwnd>{topMost, first, last}));
 }
 

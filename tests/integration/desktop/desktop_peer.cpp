@@ -84,7 +84,8 @@ SendAnswer serveSend(DesktopClient& client, const SendEvent& e) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: desktop_peer MODULE serve CLASS [OWNER] | segment NAME SIZE\n");
+        std::fprintf(stderr,
+                     "usage: desktop_peer MODULE serve CLASS [OWNER] | segment NAME SIZE\n");
         return 2;
     }
     auto connected = DesktopClient::connect(argv[1]);
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
         idle(client);
     }
     if (command == "segment" && argc >= 5) {
-        auto segment = client.attachSegment(argv[3], static_cast<std::uint32_t>(std::atoi(argv[4])));
+        auto segment =
+            client.attachSegment(argv[3], static_cast<std::uint32_t>(std::atoi(argv[4])));
         if (!segment) {
             say("error %s", segment.error().message.c_str());
             return 1;

@@ -58,20 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadPayload{"UnknownMessage", 999, {}},
         BadPayload{"TruncatedField", static_cast<std::uint16_t>(MessageId::DestroyWindow), {1}},
-        BadPayload{"BytesLeftOver", static_cast<std::uint16_t>(MessageId::DestroyWindow), {1, 0, 0}},
-        BadPayload{"TextLongerThanFrame", static_cast<std::uint16_t>(MessageId::ModuleUsage), {9, 0, 0, 0, 'a'}},
-        BadPayload{"HugeTextLength", static_cast<std::uint16_t>(MessageId::ModuleUsage), {0xff, 0xff, 0xff, 0xff}},
-        BadPayload{"BoolNotZeroOrOne", static_cast<std::uint16_t>(MessageId::EnableWindow), {1, 0, 2}},
+        BadPayload{
+            "BytesLeftOver", static_cast<std::uint16_t>(MessageId::DestroyWindow), {1, 0, 0}},
+        BadPayload{"TextLongerThanFrame",
+                   static_cast<std::uint16_t>(MessageId::ModuleUsage),
+                   {9, 0, 0, 0, 'a'}},
+        BadPayload{"HugeTextLength",
+                   static_cast<std::uint16_t>(MessageId::ModuleUsage),
+                   {0xff, 0xff, 0xff, 0xff}},
+        BadPayload{
+            "BoolNotZeroOrOne", static_cast<std::uint16_t>(MessageId::EnableWindow), {1, 0, 2}},
         BadPayload{"UnknownCode", static_cast<std::uint16_t>(MessageId::StatusReply), {9, 0, 0, 0}},
-        BadPayload{"HugeList", static_cast<std::uint16_t>(MessageId::HandleListReply), {0xff, 0xff, 0xff, 0xff}}),
+        BadPayload{"HugeList",
+                   static_cast<std::uint16_t>(MessageId::HandleListReply),
+                   {0xff, 0xff, 0xff, 0xff}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Frame, AnOversizedOrOddHeaderBreaksTheStream) {
     for (std::vector<std::uint8_t> header : {
              std::vector<std::uint8_t>{0, 0, 0x20, 0, 1, 0, 0, 0, 0, 0, 0, 0}, // 2 MiB
-             std::vector<std::uint8_t>{4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},    // shorter than a header
-             std::vector<std::uint8_t>{8, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0},    // reserved bits set
-             std::vector<std::uint8_t>{0xfd, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0}, // size + 4 wraps
+             std::vector<std::uint8_t>{4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, // shorter than a header
+             std::vector<std::uint8_t>{8, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}, // reserved bits set
+             std::vector<std::uint8_t>{0xfd, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0,
+                                       0}, // size + 4 wraps
          }) {
         FrameReader reader;
         reader.append(header);
