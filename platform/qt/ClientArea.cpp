@@ -31,11 +31,23 @@ ClientArea::ClientArea(Window& window, const BitmapRegistry& bitmaps, QWidget* p
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+void ClientArea::holdDialog() {
+    dialog_ = true;
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool ClientArea::focusNextPrevChild(bool next) {
+    return dialog_ && QWidget::focusNextPrevChild(next);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     const Color background = defaultSystemColor(SystemColor::window);
-    painter.fillRect(area, QColor(background.red(), background.green(), background.blue()));
+    if (dialog_)
+        painter.fillRect(area, palette().color(QPalette::Window));
+    else
+        painter.fillRect(area, QColor(background.red(), background.green(), background.blue()));
     if (window_ == nullptr)
         return;
     QtPaintContext context(painter, bitmaps_);

@@ -22,6 +22,10 @@ public:
 
     // The window has gone: events no longer reach it.
     void detach() { window_ = nullptr; }
+    // The window is a dialog: the face has the dialog colour, Tab moves
+    // between the controls, and the area itself takes the focus only when
+    // clicked.
+    void holdDialog();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,14 +37,16 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // Tab goes to the window as a key, not to the next widget.
-    bool focusNextPrevChild(bool) override { return false; }
+    // Tab goes to the window as a key, not to the next widget; in a dialog it
+    // goes to the next control.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void sendMouse(MouseAction action, QMouseEvent& event);
 
     window::Window* window_;
     const BitmapRegistry& bitmaps_;
+    bool dialog_ = false;
 };
 
 } // namespace pathwise::qt

@@ -84,6 +84,11 @@ void FrameWidget::reveal() {
     showWindowState();
 }
 
+void FrameWidget::holdDialog() {
+    setWindowFlag(Qt::Dialog, true);
+    client_->holdDialog();
+}
+
 void FrameWidget::showTopMost() {
     const bool topMost = window_->topMost();
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topMost)

@@ -37,6 +37,10 @@ public:
     // that the window has had WM_CREATE before the sizes of a shown frame come.
     void showWindowState();
     void reveal();
+    [[nodiscard]] bool revealed() const { return revealed_; }
+    // The window is a dialog: a dialog's frame and face, Tab moves between
+    // its controls.
+    void holdDialog();
     void rebuildMenu();
     void updateScrollBars();
 

@@ -1,5 +1,6 @@
 #include "qt/ScrollBarBinding.h"
 
+#include "qt/ScrollCode.h"
 #include "window/Window.h"
 
 #include <QScrollBar>
@@ -9,32 +10,6 @@
 namespace pathwise::qt {
 
 using namespace pathwise::window;
-
-namespace {
-
-// The scroll code of a slider action; -1 for actions that are no scroll.
-int scrollCode(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINEDOWN;
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGEUP;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_BOTTOM;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 ScrollBarBinding::ScrollBarBinding(QScrollBar& bar, Window& window, ScrollAxis axis)
     : bar_(bar), window_(window), axis_(axis) {
@@ -69,10 +44,10 @@ void ScrollBarBinding::update() {
 }
 
 void ScrollBarBinding::onAction(int action) {
-    const int code = scrollCode(action);
-    if (code < 0)
+    const auto code = scrollCodeFor(action);
+    if (!code)
         return;
-    send(code, bar_.sliderPosition());
+    send(*code, bar_.sliderPosition());
     // Qt would now move the thumb by itself; it goes where the window scrolled.
     bar_.setSliderPosition(state().position);
 }

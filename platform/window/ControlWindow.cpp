@@ -18,6 +18,7 @@ void ControlWindow::setEnabled(bool enabled) {
     model_->setEnabled(enabled);
     if (exists())
         (void)app().desktop().enableWindow(hwnd(), enabled);
+    invalidate(); // a disabled control is drawn grayed
 }
 
 void ControlWindow::textChanged() {

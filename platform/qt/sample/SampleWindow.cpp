@@ -1,6 +1,7 @@
 #include "SampleWindow.h"
 
 #include "window/Application.h"
+#include "window/MessageBox.h"
 #include "window/PaintContext.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ const ResponseTable<SampleWindow>& SampleWindow::responseTable() {
         onCommand(cmKeepFocus, &SampleWindow::cmKeepFocusToggled),
         onCommand(cmTopMost, &SampleWindow::cmTopMostToggled),
         onCommand(cmQuit, &SampleWindow::cmQuitChosen),
+        onCommand(cmAbout, &SampleWindow::cmAboutChosen),
         onCommand(cmCollapse, &SampleWindow::cmUp),
         onCommand(cmExpand, &SampleWindow::cmDown),
         onMessage(WM_VSCROLL, &SampleWindow::wmVScroll),
@@ -117,6 +119,13 @@ void SampleWindow::cmTopMostToggled() {
 
 void SampleWindow::cmQuitChosen() {
     app().post(hwnd(), WM_CLOSE);
+}
+
+void SampleWindow::cmAboutChosen() {
+    (void)messageBox(app(), hwnd(),
+                     "Pathwise sample\n\nA small window to look at the Qt host with: menus, "
+                     "scroll bars, painted rows, dialogs and message boxes.",
+                     "About Sample", MB_OK | MB_ICONASTERISK);
 }
 
 void SampleWindow::cmUp() {

@@ -41,6 +41,7 @@ private:
     void cmKeepFocusToggled();
     void cmTopMostToggled();
     void cmQuitChosen();
+    void cmAboutChosen();
     void cmUp();
     void cmDown();
     window::MessageResult wmVScroll(const window::Message& m);

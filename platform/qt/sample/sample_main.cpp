@@ -1,5 +1,6 @@
 // The sample window under the host the environment chooses.
 
+#include "SampleDialog.h"
 #include "SampleWindow.h"
 #include "qt/ChooseHost.h"
 #include "qt/FrameWidget.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -53,6 +55,13 @@ int menuToOpen(int argc, char** argv) {
     return -1;
 }
 
+bool hasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +90,15 @@ int main(int argc, char** argv) {
     app->setMainWindow(&main);
     if (const int position = menuToOpen(argc, argv); qtHost != nullptr && position >= 0)
         openMenuLater(*qtHost, main, position);
+    // "--dialog" opens the display options dialog (modeless) beside the
+    // window; "--about" shows the About message box.
+    std::unique_ptr<qt::sample::SampleDialog> options;
+    if (hasOption(argc, argv, "--dialog")) {
+        options = std::make_unique<qt::sample::SampleDialog>(*app, main.hwnd());
+        (void)options->createModeless();
+    }
+    if (hasOption(argc, argv, "--about"))
+        app->post(main.hwnd(), window::WM_COMMAND, qt::sample::cmAbout);
     app->setAccelerators(window::AcceleratorTable{
         window::Accelerator::controlCharacter('Q', qt::sample::cmQuit),
         window::Accelerator::controlCharacter('F', qt::sample::cmKeepFocus),
