@@ -8,6 +8,15 @@ namespace pathwise::window {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The program's one application object, as the libraries it loads find it.
+Application* currentApplication = nullptr;
+
+} // namespace
+
+Application* Application::current() { return currentApplication; }
+
 std::unique_ptr<Application> Application::start(const std::string& module,
                                                 std::unique_ptr<Host> host) {
     auto desktop = desktop::DesktopClient::connect(module);
@@ -21,10 +30,14 @@ Application::Application(std::unique_ptr<desktop::DesktopClient> desktop,
     : desktop_(std::move(desktop)), host_(std::move(host)) {
     desktop_->setSendHandler([this](const desktop::SendEvent& e) { return onIncomingSend(e); });
     host_->attached(*this);
+    if (currentApplication == nullptr)
+        currentApplication = this;
 }
 
 Application::~Application() {
     desktop_->setSendHandler(nullptr);
+    if (currentApplication == this)
+        currentApplication = nullptr;
 }
 
 // ---- windows ------------------------------------------------------------------

@@ -37,6 +37,10 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
+    // The program's application object (the first one made in this process),
+    // for libraries the program loads; nothing before it is made.
+    static Application* current();
+
     desktop::DesktopClient& desktop() { return *desktop_; }
     Host& host() { return *host_; }
     // Answers registered in-process for the next modal dialogs (unit tests).
