@@ -1,0 +1,51 @@
+#pragma once
+
+// The library's one set of data for every program that loads it. A plain
+// fixed-size structure with no pointers, so it can live in a shared segment
+// of the desktop and be copied byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace pathwise::lodestar {
+
+using WindowHandle = std::uint16_t;
+
+// A whole Linux path with its terminator (PATH_MAX). A longer name cannot be
+// opened on Linux anyway; REGISTERFILE refuses it.
+inline constexpr std::size_t kRegisteredFileSize = 4096;
+// A topic's context string: 11 characters and the terminator.
+inline constexpr std::size_t kPickedTopicSize = 12;
+// A search phrase: 119 characters and the terminator.
+inline constexpr std::size_t kSearchPhraseSize = 120;
+
+struct LibraryState {
+    // The tracker's main window; set only by GETHFNAME, tested before use.
+    WindowHandle trackerWindow;
+    // The topic the help viewer last reported; -1 until anyone reports one.
+    std::int16_t helpSelection;
+    // helpSelection holds a value the tracker has not taken yet (0 or 1).
+    std::int16_t selectionPending;
+    // DISPLAYTEXT also gives the focus to the tracker (0 or 1).
+    std::int16_t keepFocus;
+    // Hand-over state between the tracker and the word processor.
+    std::int16_t signalState;
+    // The tracker's hidden result list.
+    WindowHandle resultListWindow;
+    char registeredFile[kRegisteredFileSize];
+    char pickedTopic[kPickedTopicSize];
+    char searchPhrase[kSearchPhraseSize];
+};
+
+static_assert(std::is_trivially_copyable_v<LibraryState>);
+static_assert(std::is_standard_layout_v<LibraryState>);
+
+// The values the state has when the first program loads the library.
+LibraryState initialLibraryState();
+
+// Repairs what a program that died in the middle of an export may have left:
+// every text terminated, every flag 0 or 1. Values that are whole stay.
+void makeConsistent(LibraryState& state);
+
+} // namespace pathwise::lodestar

@@ -1,0 +1,24 @@
+#include "LodestarTesting.h"
+
+#include "LibraryContext.h"
+
+#include <cstring>
+#include <unistd.h>
+
+namespace pathwise::lodestar::testing {
+
+LibraryState stateSnapshot() {
+    return LibraryContext::instance().withState([](LibraryState& state) { return state; });
+}
+
+void holdLockMidWrite(const std::function<void()>& holding) {
+    StateLock lock = LibraryContext::instance().lockState();
+    LibraryState& state = lock.state();
+    std::memset(state.registeredFile, 'x', sizeof state.registeredFile);
+    state.selectionPending = 7;
+    holding();
+    for (;;)
+        ::pause();
+}
+
+} // namespace pathwise::lodestar::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+// Where a help file named in a request lies. A name with a directory, or one
+// that exists as written, is taken as it is; a bare name is also looked for,
+// without regard to case, among the system's installed help files: the
+// folders named in PATHWISE_HELP_PATH (separated by ':'), the folder
+// share/pathwise beside the program's folder, and the folder the build
+// names.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pathwise::winhelp {
+
+// The folders of the system's installed help files, in search order.
+[[nodiscard]] std::vector<std::filesystem::path> SystemHelpFolders();
+
+[[nodiscard]] std::optional<std::filesystem::path>
+LocateHelpFile(const std::string& name, const std::vector<std::filesystem::path>& folders);
+
+} // namespace pathwise::winhelp

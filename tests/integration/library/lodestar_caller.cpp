@@ -1,0 +1,120 @@
+// A program that loads LODESTAR and calls one export per action of its
+// command line, printing "ACTION RESULT" for each. Module "LODECALLER".
+//
+//   display N | monitor N | select | focus N | register NAME | hfname |
+//   up1level | terminate | ldll CODE | signal N | settopic TEXT | readsearch
+//       call the export of that name
+//   answer CAPTION   answer the next message box with that caption with OK
+//   shown            print the captions of the message boxes shown so far
+//   hold             take the state's lock, half-write the state, print
+//                    "holding" and wait to be killed
+//   wait             print "waiting" and wait to be killed (holding the state)
+//
+// "--bare" as the first argument: make no application object; the library
+// then makes its own.
+
+#include "LodestarTesting.h"
+#include "lodestar.h"
+#include "window/Application.h"
+#include "window/HeadlessHost.h"
+#include "window/Messages.h"
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using pathwise::window::Application;
+
+int16_t number(const std::string& word) {
+    return static_cast<int16_t>(std::stoi(word));
+}
+
+using WithArgument = std::function<std::string(const std::string&)>;
+using Plain = std::function<std::string()>;
+
+const std::map<std::string, WithArgument>& withArgument() {
+    static const std::map<std::string, WithArgument> actions{
+        {"display", [](const std::string& a) { return std::to_string(DISPLAYTEXT(number(a))); }},
+        {"monitor", [](const std::string& a) { return std::to_string(MONITORSELECT(number(a))); }},
+        {"focus", [](const std::string& a) { return std::to_string(FOCUSTRACKER(number(a))); }},
+        {"register", [](const std::string& a) { return std::to_string(REGISTERFILE(a.c_str())); }},
+        {"ldll",
+         [](const std::string& a) {
+             return std::to_string(LDLLHANDLER(static_cast<uint16_t>(std::stoi(a)), 0, 0));
+         }},
+        {"signal", [](const std::string& a) { return std::to_string(SIGNALDLL(number(a))); }},
+        {"settopic", [](const std::string& a) { return std::string(SETTOPICNUM(a.c_str())); }},
+        {"answer",
+         [](const std::string& caption) {
+             Application::current()->answerScript().answer(caption, pathwise::window::IDOK);
+             return std::string("registered");
+         }},
+    };
+    return actions;
+}
+
+const std::map<std::string, Plain>& plain() {
+    static const std::map<std::string, Plain> actions{
+        {"select", [] { return std::to_string(GETHELPSELECT()); }},
+        {"hfname", [] { return std::string(GETHFNAME()); }},
+        {"up1level", [] { return std::to_string(UP1LEVEL()); }},
+        {"terminate", [] { return std::to_string(TERMINATETRACKER()); }},
+        {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
+        {"shown",
+         [] {
+             std::string captions;
+             for (const auto& caption : Application::current()->answerScript().shown())
+                 captions += (captions.empty() ? "" : "|") + caption;
+             return captions;
+         }},
+        {"hold",
+         []() -> std::string {
+             pathwise::lodestar::testing::holdLockMidWrite(
+                 [] { std::cout << "holding" << std::endl; });
+         }},
+        {"wait",
+         []() -> std::string {
+             std::cout << "waiting" << std::endl;
+             for (;;)
+                 ::pause();
+         }},
+    };
+    return actions;
+}
+
+int runActions(int first, int argc, char** argv) {
+    for (int i = first; i < argc; ++i) {
+        const std::string action = argv[i];
+        if (auto it = plain().find(action); it != plain().end()) {
+            std::cout << action << ' ' << it->second() << std::endl;
+        } else if (auto with = withArgument().find(action);
+                   with != withArgument().end() && i + 1 < argc) {
+            std::cout << action << ' ' << with->second(argv[++i]) << std::endl;
+        } else {
+            std::cerr << "lodestar_caller: unknown action " << action << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool bare = argc > 1 && std::string(argv[1]) == "--bare";
+    std::unique_ptr<Application> app;
+    if (!bare) {
+        app = Application::start("LODECALLER", std::make_unique<pathwise::window::HeadlessHost>());
+        if (!app) {
+            std::cerr << "lodestar_caller: no desktop\n";
+            return 1;
+        }
+    }
+    return runActions(bare ? 2 : 1, argc, argv);
+}
