@@ -1,5 +1,6 @@
 #include "qt/FrameWidget.h"
 
+#include "qt/BitmapRegistry.h"
 #include "qt/ClientArea.h"
 #include "qt/MenuBarBuilder.h"
 #include "qt/QtText.h"
@@ -9,7 +10,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,6 +51,8 @@ FrameWidget::FrameWidget(Window& window, const BitmapRegistry& bitmaps)
         std::make_unique<ScrollBarBinding>(*horizontal_, window, ScrollAxis::horizontal);
     setFocusProxy(client_);
     setAttribute(Qt::WA_QuitOnClose, false);
+    if (const QImage* icon = bitmaps.find(window.icon()); icon != nullptr)
+        setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
 }
 
 FrameWidget::~FrameWidget() = default;

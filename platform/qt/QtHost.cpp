@@ -92,6 +92,13 @@ void QtHost::windowChanged(Window& window) {
         controls_.refresh(window);
 }
 
+void QtHost::windowActivated(Window& window) {
+    if (FrameWidget* frame = frameOf(window); frame != nullptr && frame->isVisible()) {
+        frame->raise();
+        frame->activateWindow();
+    }
+}
+
 void QtHost::menuChanged(Window& window) {
     if (FrameWidget* frame = frameOf(window))
         frame->rebuildMenu();

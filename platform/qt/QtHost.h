@@ -31,6 +31,7 @@ public:
     void windowCreated(window::Window& window) override;
     void windowDestroyed(window::Window& window) override;
     void windowChanged(window::Window& window) override;
+    void windowActivated(window::Window& window) override;
     void menuChanged(window::Window& window) override;
     void scrollerChanged(window::Window& window) override;
     void paint(window::Window& window) override;

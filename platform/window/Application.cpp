@@ -179,6 +179,8 @@ void Application::onDesktopEvent(desktop::DesktopEvent& event) {
                 queue_.push_back(
                     Message{e.hwnd, e.gained ? WM_SETFOCUS : WM_KILLFOCUS, e.other, 0, {}});
             } else if constexpr (std::is_same_v<T, desktop::ActivateEvent>) {
+                if (Window* window = find(e.hwnd); window != nullptr && e.active)
+                    host_->windowActivated(*window);
                 queue_.push_back(Message{e.hwnd, WM_ACTIVATE, e.active ? 1u : 0u, e.other, {}});
             } else if constexpr (std::is_same_v<T, desktop::WindowChangedEvent>) {
                 if (Window* window = find(e.info.hwnd)) {

@@ -28,6 +28,9 @@ public:
     virtual void windowDestroyed(Window&) {}
     // The caption, rectangle, show state or top-most flag changed.
     virtual void windowChanged(Window&) {}
+    // The desktop made this window the active one (another program may have
+    // asked): the host brings it to the front.
+    virtual void windowActivated(Window&) {}
     virtual void menuChanged(Window&) {}
     virtual void scrollerChanged(Window&) {}
     // Paint the window's client area now (the queue is empty).

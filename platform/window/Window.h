@@ -20,8 +20,8 @@ class Application;
 class PaintContext;
 
 struct WindowSpec {
-    std::string className;
-    std::string title;
+    std::string className{};
+    std::string title{};
     Style style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     Rect rect{0, 0, 400, 300}; // screen coordinates of the whole window
     Hwnd owner = 0;
@@ -29,6 +29,7 @@ struct WindowSpec {
     int controlId = 0;
     bool visible = true;
     bool topMost = false;
+    std::string icon{}; // the resource name of the frame's icon, if any
 };
 
 class Window {
@@ -52,6 +53,7 @@ public:
     Hwnd owner() const { return spec_.owner; }
     Hwnd parent() const { return spec_.parent; }
     int controlId() const { return spec_.controlId; }
+    const std::string& icon() const { return spec_.icon; }
 
     const std::string& title() const { return spec_.title; }
     void setTitle(const std::string& title);

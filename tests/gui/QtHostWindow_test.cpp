@@ -24,6 +24,18 @@ TEST_F(QtHostWindowTest, TheFrameShowsTheCaptionAtTheWindowsPlace) {
     EXPECT_EQ(frame().frameGeometry(), QRect(100, 100, 400, 300));
 }
 
+TEST_F(QtHostWindowTest, TheFrameShowsTheIconItsWindowNames) {
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    host().bitmaps().add("TestIcon", icon);
+    WindowSpec spec = mainSpec("With icon");
+    spec.icon = "TestIcon";
+    auto withIcon = makeWindow(spec);
+    EXPECT_FALSE(frameOf(*withIcon).windowIcon().isNull());
+    EXPECT_EQ(frameOf(*withIcon).windowIcon().pixmap(32).toImage().pixelColor(16, 16),
+              QColor(Qt::blue));
+}
+
 TEST_F(QtHostWindowTest, TheWindowsClientSizeIsTheClientAreaOnTheScreen) {
     const QSize shown = frame().clientArea().size();
     EXPECT_EQ(window_->clientSize(), (Size{shown.width(), shown.height()}));

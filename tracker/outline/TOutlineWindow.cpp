@@ -71,7 +71,8 @@ bool TOutlineWindow::Create() {
                              .style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
                              .rect = placement.rect,
                              .visible = false,
-                             .topMost = modes_.companion()});
+                             .topMost = modes_.companion(),
+                             .icon = "PathwiseIcn"});
 }
 
 MessageResult TOutlineWindow::wmSize(const Message& m) {

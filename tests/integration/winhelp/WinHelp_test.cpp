@@ -222,10 +222,13 @@ TEST_F(WinHelpTest, EveryTopicShownReachesTheTrackerThroughTheLibrary) {
     TrackerStandIn tracker(*app_);
     ASSERT_TRUE(tracker.create(WindowSpec{.className = "TrackerMain", .title = "Tracker"}));
     ASSERT_TRUE(link().ShowTopicInMain(file_, 1));
+    // The viewer answers at once and shows the topic afterwards: wait for its report.
+    ASSERT_TRUE(app_->runUntil([&] { return getSelect() == 1; }, 10s));
     (void)getName(); // the library learns the tracker's window, as the tracker has it do
+    app_->yield();
     tracker.commands.clear();
     ASSERT_TRUE(link().ShowTopicInMain(file_, 3));
-    EXPECT_TRUE(app_->runUntil([&] { return !tracker.commands.empty(); }, 10s));
+    EXPECT_TRUE(app_->runUntil([&] { return !tracker.commands.empty() && getSelect() == 3; }, 10s));
     EXPECT_EQ(tracker.commands, (std::vector<int>{200}));
     EXPECT_EQ(getSelect(), 3);
     EXPECT_EQ(std::string(getName()), file_);

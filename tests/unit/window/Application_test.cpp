@@ -114,6 +114,29 @@ TEST_F(ApplicationTest, AnAcceleratorGoesToTheWindowWithTheFocus) {
     EXPECT_EQ(focused->journal, (std::vector<std::string>{"command 101"}));
 }
 
+// A host that notes which windows the desktop activated.
+class ActivationHost : public HeadlessHost {
+public:
+    explicit ActivationHost(std::vector<Hwnd>& activated) : activated_(activated) {}
+    void windowActivated(Window& window) override { activated_.push_back(window.hwnd()); }
+
+private:
+    std::vector<Hwnd>& activated_;
+};
+
+TEST(ApplicationActivation, AnotherProgramsActivationBringsTheWindowForward) {
+    testing::PrivateDesktop desktop;
+    std::vector<Hwnd> activated;
+    auto app = Application::start("TESTAPP", std::make_unique<ActivationHost>(activated));
+    JournalWindow window(*app);
+    ASSERT_TRUE(window.create(WindowSpec{.className = "Journal"}));
+    auto other = desktop::DesktopClient::connect("OTHER");
+    ASSERT_TRUE(other);
+    (*other)->setActiveWindow(window.hwnd());
+    EXPECT_TRUE(app->runUntil([&] { return !activated.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(activated, std::vector<Hwnd>{window.hwnd()});
+}
+
 TEST_F(ApplicationTest, TheLoopEndsWhenTheMainWindowIsClosed) {
     auto main = makeWindow("Main");
     app_->setMainWindow(main.get());
