@@ -25,8 +25,11 @@ bool namesProject(const char* name) {
 }
 
 // Repaints the tracker, posts command 200 and, with KeepFocus, focuses it.
+// The repaint request is also the test that the tracker's window is live: a
+// dead window takes no request, and then nothing is posted.
 int16_t followInTracker(pathwise::window::Application* app, TrackerAndFocus target) {
-    app->invalidate(target.tracker);
+    if (app == nullptr || target.tracker == 0 || !app->invalidate(target.tracker))
+        return 0;
     const bool posted = postCommands(app, target.tracker, {200});
     if (!target.keepFocus)
         return posted ? 1 : 0;
@@ -44,10 +47,7 @@ int16_t DISPLAYTEXT(int16_t topic) {
         state.selectionPending = 1;
         return TrackerAndFocus{state.trackerWindow, state.keepFocus != 0};
     });
-    auto* app = library.application();
-    if (!isLiveWindow(app, target.tracker))
-        return 0;
-    return followInTracker(app, target);
+    return followInTracker(library.application(), target);
 }
 
 int16_t MONITORSELECT(int16_t current) {

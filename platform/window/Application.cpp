@@ -83,11 +83,11 @@ std::optional<MessageResult> Application::send(Hwnd hwnd, MessageId msg, std::ui
     return MessageResult{answer->result, std::move(answer->text)};
 }
 
-void Application::invalidate(Hwnd hwnd) {
-    if (find(hwnd) != nullptr)
-        invalid_.insert(hwnd);
-    else
-        (void)desktop_->invalidate(hwnd);
+bool Application::invalidate(Hwnd hwnd) {
+    if (find(hwnd) == nullptr)
+        return static_cast<bool>(desktop_->invalidate(hwnd));
+    invalid_.insert(hwnd);
+    return true;
 }
 
 // ---- the loop -------------------------------------------------------------------

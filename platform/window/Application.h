@@ -57,7 +57,8 @@ public:
     // Nothing when the window does not exist or its program does not answer.
     std::optional<MessageResult> send(Hwnd hwnd, MessageId msg, std::uint32_t wparam = 0,
                                       std::int32_t lparam = 0, std::string text = {});
-    void invalidate(Hwnd hwnd);
+    // Whether the window exists (it is then painted again).
+    bool invalidate(Hwnd hwnd);
 
     // ---- the loop
     // Runs until quit() or until the main window is gone. The exit code.
