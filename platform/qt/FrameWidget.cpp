@@ -75,6 +75,7 @@ void FrameWidget::showWindowState() {
         return;
     showing_ = true;
     setWindowTitle(toQString(window_->title()));
+    setEnabled(window_->enabled());
     showTopMost();
     showGeometry();
     showVisibility();

@@ -154,13 +154,21 @@ bool Dialog::disableOwner() {
     const auto info = app().desktop().windowInfo(owner_);
     const bool wasEnabled = info && (info->flags & desktop::kEnabled) != 0;
     if (wasEnabled)
-        (void)app().desktop().enableWindow(owner_, false);
+        enableOwner(false);
     return wasEnabled;
 }
 
 void Dialog::restoreOwner(bool wasEnabled) {
     if (wasEnabled)
-        (void)app().desktop().enableWindow(owner_, true);
+        enableOwner(true);
+}
+
+// An owner of this program goes through its window, so its host shows it.
+void Dialog::enableOwner(bool enabled) {
+    if (Window* owner = app().find(owner_))
+        owner->enable(enabled);
+    else
+        (void)app().desktop().enableWindow(owner_, enabled);
 }
 
 // ---- the controls ----------------------------------------------------------------

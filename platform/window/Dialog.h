@@ -104,6 +104,7 @@ private:
     void applyScriptedAnswer();
     bool disableOwner();
     void restoreOwner(bool wasEnabled);
+    void enableOwner(bool enabled);
     void pressForKey(int id);
     bool handleKey(std::uint16_t virtualKey);
     MessageResult answer(int id);

@@ -104,6 +104,14 @@ void Window::show(int swCommand) {
         invalidate();
 }
 
+void Window::enable(bool enabled) {
+    enabled_ = enabled;
+    if (hwnd_ == 0)
+        return;
+    (void)app_.desktop().enableWindow(hwnd_, enabled);
+    app_.host().windowChanged(*this);
+}
+
 void Window::setTopMost(bool topMost) {
     spec_.topMost = topMost;
     if (hwnd_ == 0)

@@ -69,6 +69,9 @@ public:
     bool visible() const { return visible_; }
     bool minimised() const { return minimised_; }
     bool topMost() const { return spec_.topMost; }
+    // A disabled window takes no input (its owner's modal dialog is open).
+    bool enabled() const { return enabled_; }
+    void enable(bool enabled);
     void show(int swCommand);
     void setTopMost(bool topMost);
 
@@ -122,6 +125,7 @@ private:
     Size clientSize_;
     bool visible_ = false;
     bool minimised_ = false;
+    bool enabled_ = true;
     std::unique_ptr<Menu> menu_;
     std::unique_ptr<Scroller> scroller_;
     std::vector<std::string> lastPaint_;

@@ -250,13 +250,17 @@ TEST_F(QtHostDialogTest, TheControlsGoWithTheDialog) {
 TEST_F(DialogTest, AModalDialogRunsUnderQtUntilTheUserAnswers) {
     JournalDialog dialog(*app_, testDialogTemplate(), owner_->hwnd());
     bool sawControls = false;
+    bool ownerTookInput = true;
     soon([&] {
         sawControls = widget<QLineEdit>(dialog, idName).isVisible();
+        ownerTookInput = frameOf(*owner_).isEnabled();
         QTest::keyClicks(&widget<QLineEdit>(dialog, idName), QStringLiteral("!"));
         QTest::mouseClick(&widget<QPushButton>(dialog, IDOK), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.execute(), IDOK);
     EXPECT_TRUE(sawControls);
+    EXPECT_FALSE(ownerTookInput) << "the owner's frame is disabled while the dialog runs";
+    EXPECT_TRUE(frameOf(*owner_).isEnabled());
     EXPECT_EQ(dialog.idsWith(EN_CHANGE), std::vector<int>{idName});
 }
 
