@@ -1,6 +1,6 @@
 #include "HelpFileLocator.h"
 
-#include "window/AsciiCase.h"
+#include "window/FolderSearch.h"
 
 #include <cstdlib>
 #include <utility>
@@ -16,33 +16,12 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::optional<fs::path> findIgnoringCase(const fs::path& dir, const std::string& name) {
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
-        if (window::equalsIgnoringCase(it->path().filename().string(), name) && isFile(it->path()))
-            return it->path();
-    return std::nullopt;
-}
-
-void addFolders(std::vector<fs::path>& folders, const char* list) {
-    std::string each;
-    for (const char* p = list; p != nullptr; ++p) {
-        if (*p == ':' || *p == '\0') {
-            if (!each.empty())
-                folders.emplace_back(std::exchange(each, {}));
-            if (*p == '\0')
-                break;
-        } else {
-            each += *p;
-        }
-    }
-}
-
 } // namespace
 
 std::vector<fs::path> SystemHelpFolders() {
     std::vector<fs::path> folders;
-    addFolders(folders, std::getenv("PATHWISE_HELP_PATH"));
+    for (auto& folder : window::splitFolders(std::getenv("PATHWISE_HELP_PATH")))
+        folders.push_back(std::move(folder));
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (!error)
@@ -61,9 +40,9 @@ std::optional<fs::path> LocateHelpFile(const std::string& name,
     if (isFile(written))
         return written;
     if (written.has_parent_path())
-        return findIgnoringCase(written.parent_path(), written.filename().string());
+        return window::findIgnoringCase(written.parent_path(), written.filename().string(), isFile);
     for (const auto& folder : folders)
-        if (auto found = findIgnoringCase(folder, name))
+        if (auto found = window::findIgnoringCase(folder, name, isFile))
             return found;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "window/ProgramStart.h"
 
 #include "window/AsciiCase.h"
+#include "window/FolderSearch.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -53,30 +54,6 @@ std::vector<std::string> namesFor(const std::string& name) {
         equalsIgnoringCase(std::string_view(name).substr(name.size() - exe.size()), exe))
         names.push_back(name.substr(0, name.size() - exe.size()));
     return names;
-}
-
-std::optional<fs::path> findIgnoringCase(const fs::path& dir, const std::string& name) {
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
-        if (equalsIgnoringCase(it->path().filename().string(), name) && isProgram(it->path()))
-            return it->path();
-    return std::nullopt;
-}
-
-std::vector<fs::path> splitFolders(const char* list) {
-    std::vector<fs::path> folders;
-    std::string each;
-    for (const char* p = list; p != nullptr; ++p) {
-        if (*p == ':' || *p == '\0') {
-            if (!each.empty())
-                folders.emplace_back(std::exchange(each, {}));
-            if (*p == '\0')
-                break;
-        } else {
-            each += *p;
-        }
-    }
-    return folders;
 }
 
 std::vector<fs::path> systemFolders() {
@@ -179,7 +156,7 @@ std::optional<fs::path> findProgram(const std::string& name) {
     const auto names = namesFor(name);
     for (const auto& folder : systemFolders())
         for (const auto& each : names)
-            if (auto found = findIgnoringCase(folder, each))
+            if (auto found = findIgnoringCase(folder, each, isProgram))
                 return found;
     for (const auto& each : names)
         if (auto found = findOnPath(each))
