@@ -44,6 +44,24 @@ TOutlineWindow::~TOutlineWindow() = default;
 const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
     static const ResponseTable<TOutlineWindow> table{
         onMessage(WM_SIZE, &TOutlineWindow::wmSize),
+        onMessage(WM_LBUTTONDOWN, &TOutlineWindow::wmLButtonDown),
+        onMessage(WM_LBUTTONUP, &TOutlineWindow::wmLButtonUp),
+        onMessage(WM_MOUSEMOVE, &TOutlineWindow::wmMouseMove),
+        onMessage(WM_RBUTTONDOWN, &TOutlineWindow::wmRButtonDown),
+        onCommand(12, &TOutlineWindow::CmCollapseLevel),
+        onCommand(13, &TOutlineWindow::CmExpandLevel),
+        onCommand(14, &TOutlineWindow::CmAllLevels),
+        onCommand(128, &TOutlineWindow::CmLevel1),
+        onCommand(129, &TOutlineWindow::CmLevel2),
+        onCommand(130, &TOutlineWindow::CmLevel3),
+        onCommand(11, &TOutlineWindow::CmKeepFocus),
+        onCommand(22, &TOutlineWindow::CmShowContext),
+        onCommand(143, &TOutlineWindow::CmUseColours),
+        onCommand(24, &TOutlineWindow::CmTopMost),
+        onCommand(101, &TOutlineWindow::CmDown),
+        onCommand(102, &TOutlineWindow::CmUp),
+        onCommand(103, &TOutlineWindow::CmPageUp),
+        onCommand(104, &TOutlineWindow::CmPageDown),
     };
     return table;
 }
@@ -147,6 +165,12 @@ void TOutlineWindow::ReadColours() {
 
 void TOutlineWindow::ShowTopic(TopicNumber) {}
 
+void TOutlineWindow::ShowTopicSecondary(TopicNumber) {}
+
+void TOutlineWindow::RunCommand(int command) {
+    handle(commandMessage(hwnd(), command));
+}
+
 // ---- painting ----------------------------------------------------------------
 
 // Draws the shown rows inside the client area; the scroll position moves the
@@ -173,6 +197,7 @@ void TOutlineWindow::paint(PaintContext& context, Rect) {
         PaintRow(context, t, table.Topics[t].Level * project_.Display.IndentPoints - pageLeft,
                  y - pageTop);
     }
+    shownRows_ = shownRows;
     if (scroller()->xRange() != 40 || scroller()->yRange() != shownRows - 1) {
         scroller()->setRange(40, shownRows - 1);
         scrollerChanged();
