@@ -7,6 +7,8 @@
 # picture itself once the window has been painted (PATHWISE_SCREENSHOT); the
 # script waits for the file and then ends the program and the display.
 # SCREEN_SIZE (default 640x420) sets the size of the virtual screen.
+# SCREENSHOT_STEPS names a file of deskctl commands (one per line, e.g.
+# "key @TrackerMain 2") run in the program before the picture is taken.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -44,9 +46,22 @@ for _ in $(seq 1 100); do
 done
 
 rm -f "$output"
+delay=""
+[ -n "${SCREENSHOT_STEPS:-}" ] && delay=5000
 DISPLAY=":$display" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
-    QT_QPA_PLATFORM=xcb "$@" &
+    PATHWISE_SCREENSHOT_DELAY_MS="$delay" QT_QPA_PLATFORM=xcb "$@" &
 program_pid=$!
+
+if [ -n "${SCREENSHOT_STEPS:-}" ]; then
+    deskctl="$(dirname "$1")/deskctl"
+    sleep 1
+    while read -r step; do
+        [ -z "$step" ] && continue
+        # shellcheck disable=SC2086
+        PATHWISE_DESKTOP="$desktop" "$deskctl" $step >/dev/null
+        sleep 0.2
+    done < "$SCREENSHOT_STEPS"
+fi
 
 for _ in $(seq 1 200); do
     [ -s "$output" ] && break

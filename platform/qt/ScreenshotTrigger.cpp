@@ -39,7 +39,10 @@ void ScreenshotTrigger::painted(QWidget& topLevel) {
     if (done_ || widget_)
         return;
     widget_ = &topLevel;
-    timer_->start(kDelayMs);
+    // PATHWISE_SCREENSHOT_DELAY_MS leaves a script time to act in the window first.
+    const char* delay = std::getenv("PATHWISE_SCREENSHOT_DELAY_MS");
+    const int ms = delay != nullptr ? std::atoi(delay) : 0;
+    timer_->start(ms > 0 ? ms : kDelayMs);
 }
 
 void ScreenshotTrigger::save() {
