@@ -3,6 +3,7 @@
 // deskctl's output and exit status as a shell script would.
 
 #include "ChildProcess.h"
+#include "Deskctl.h"
 #include "TempDir.h"
 #include "WaitUntil.h"
 
@@ -16,26 +17,10 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-struct Outcome {
-    int status = -1;
-    Lines lines;
-};
+using Outcome = testing::DeskctlRun;
 
-// Runs deskctl to its end: its exit status and the lines it printed.
-Outcome deskctl(const std::vector<std::string>& args) {
-    testing::ChildProcess process(testing::builtProgram("deskctl"), args);
-    Outcome run;
-    while (auto line = process.readLine(10s))
-        run.lines.push_back(*line);
-    run.status = process.wait(10s).value_or(-1);
-    return run;
-}
-
-// The one line deskctl printed, or "" when it failed or printed another count.
-std::string one(const std::vector<std::string>& args) {
-    const Outcome run = deskctl(args);
-    return run.status == 0 && run.lines.size() == 1 ? run.lines[0] : std::string();
-}
+Outcome deskctl(const std::vector<std::string>& args) { return testing::runDeskctl(args); }
+std::string one(const std::vector<std::string>& args) { return testing::deskctlLine(args); }
 
 class DeskctlTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // message box and reads its paint, all through deskctl on a private desktop.
 
 #include "ChildProcess.h"
+#include "Deskctl.h"
 #include "TempDir.h"
 #include "WaitUntil.h"
 
@@ -13,24 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-struct Outcome {
-    int status = -1;
-    Lines lines;
-};
+using Outcome = testing::DeskctlRun;
 
-Outcome deskctl(const std::vector<std::string>& args) {
-    testing::ChildProcess process(testing::builtProgram("deskctl"), args);
-    Outcome run;
-    while (auto line = process.readLine(10s))
-        run.lines.push_back(*line);
-    run.status = process.wait(10s).value_or(-1);
-    return run;
-}
-
-std::string one(const std::vector<std::string>& args) {
-    const Outcome run = deskctl(args);
-    return run.status == 0 && run.lines.size() == 1 ? run.lines[0] : std::string();
-}
+Outcome deskctl(const std::vector<std::string>& args) { return testing::runDeskctl(args); }
+std::string one(const std::vector<std::string>& args) { return testing::deskctlLine(args); }
 
 TEST(DialogAutomation, AnotherProgramFillsTheDialogAnswersTheBoxAndReadsThePaint) {
     testing::PrivateDesktop desktop;

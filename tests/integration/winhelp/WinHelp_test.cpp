@@ -3,6 +3,7 @@
 // through deskctl, as a script would.
 
 #include "ChildProcess.h"
+#include "Deskctl.h"
 #include "TempDir.h"
 #include "WaitUntil.h"
 #include "helplink/HelpLink.h"
@@ -27,14 +28,7 @@ using namespace window;
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-// Runs deskctl to its end: the lines it printed, empty when it failed.
-Lines deskctl(const Lines& args) {
-    testing::ChildProcess process(testing::builtProgram("deskctl"), args);
-    Lines lines;
-    while (auto line = process.readLine(10s))
-        lines.push_back(*line);
-    return process.wait(10s).value_or(-1) == 0 ? lines : Lines{};
-}
+Lines deskctl(const Lines& args) { return testing::deskctlLines(args); }
 
 std::string joined(const Lines& lines) {
     std::string all;
