@@ -77,17 +77,12 @@ MessageResult TOutlineWindow::wmLButtonDown(const Message& m) {
 
 // A left press on the text of the selected topic.
 void TOutlineWindow::PressOnSelected(unsigned keys) {
-    const TopicNumber topic = project_.Table.Selection;
     if (keys & MK_RBUTTON)
         RunCommand(21);
     else if (keys & MK_CONTROL)
         RunCommand(138);
-    else if (modes_.GoToMode)
-        HandOverTopic(topic);
-    else if (modes_.CrossRefMode)
-        RunCommand(21);
     else
-        ShowTopic(topic);
+        ActOnSelection();
 }
 
 MessageResult TOutlineWindow::wmLButtonUp(const Message&) {

@@ -62,6 +62,36 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(102, &TOutlineWindow::CmUp),
         onCommand(103, &TOutlineWindow::CmPageUp),
         onCommand(104, &TOutlineWindow::CmPageDown),
+        // the help viewer's windows
+        onCommand(105, &TOutlineWindow::ActivateSelection),
+        onCommand(108, &TOutlineWindow::CmShowSecondary),
+        onCommand(1, &TOutlineWindow::CmCloseSecondary),
+        onCommand(2, &TOutlineWindow::CmCloseMainHelp),
+        onCommand(4, &TOutlineWindow::CmQuit),
+        onCommand(18, &TOutlineWindow::CmMinimise),
+        onCommand(119, &TOutlineWindow::CmReposition),
+        onCommand(131, &TOutlineWindow::CmShortCutKeys),
+        onCommand(132, &TOutlineWindow::CmHowToUse),
+        onCommand(133, &TOutlineWindow::CmOverview),
+        // tracking and navigation
+        onCommand(200, &TOutlineWindow::CmFollowHelp),
+        onCommand(9, &TOutlineWindow::CmUpOneLevel),
+        onCommand(10, &TOutlineWindow::CmSecondaryUpOneLevel),
+        onCommand(7, &TOutlineWindow::CmSecondaryNext),
+        onCommand(8, &TOutlineWindow::CmSecondaryPrevious),
+        onCommand(106, &TOutlineWindow::CmScrollLeft),
+        onCommand(107, &TOutlineWindow::CmScrollRight),
+        onCommand(113, &TOutlineWindow::CmScrollPageUp),
+        onCommand(114, &TOutlineWindow::CmScrollPageDown),
+        onCommand(115, &TOutlineWindow::CmParentLevel),
+        onCommand(116, &TOutlineWindow::CmNextLevel),
+        onCommand(109, &TOutlineWindow::CmFirstTopic),
+        onCommand(112, &TOutlineWindow::CmLastTopic),
+        onCommand(110, &TOutlineWindow::CmPreviousSameLevel),
+        onCommand(111, &TOutlineWindow::CmNextSameLevel),
+        onCommand(117, &TOutlineWindow::CmFocusResults),
+        onCommand(120, &TOutlineWindow::CmGoToHelp),
+        onCommand(121, &TOutlineWindow::CmFocusSecondary),
     };
     return table;
 }
@@ -83,6 +113,7 @@ bool TOutlineWindow::Create() {
     setScroller(Scroller(kColumnUnit, project_.Display.LineSpace, 80, 50));
     KeepFocus = ShowContext = DragActive = false;
     ResultsWindow = 0;
+    createdRect_ = placement.rect;
 
     return create(WindowSpec{.className = kOutlineClass,
                              .title = modes_.companion() ? kCrossReferenceCaption : "",
@@ -162,10 +193,6 @@ void TOutlineWindow::ReadColours() {
         display.LevelColors[n] = ParseColourText(profile::getPrivateProfileString(
             "LODESTAR", "ColorLevel" + std::to_string(n), "0,0,0", 25, file));
 }
-
-void TOutlineWindow::ShowTopic(TopicNumber) {}
-
-void TOutlineWindow::ShowTopicSecondary(TopicNumber) {}
 
 void TOutlineWindow::RunCommand(int command) {
     handle(commandMessage(hwnd(), command));

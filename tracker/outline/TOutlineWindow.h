@@ -41,6 +41,12 @@ public:
     // a node picture).
     void ToggleNode();
 
+    // ---- the help viewer (WinHelpControl.cpp)
+    // What Enter does with the selected topic; depends on the start mode.
+    void ActivateSelection();
+    // Runs a help macro in the viewer on the tracked help file.
+    virtual void RunHelpMacro(const std::string& text);
+
     void paint(window::PaintContext& context, window::Rect invalid) override;
 
     // ---- fields
@@ -78,6 +84,24 @@ protected:
     virtual void HandOverTopic(TopicNumber topic);
     // Runs a command through the window's own dispatch.
     void RunCommand(int command);
+
+    // ---- the remaining calls into the viewer and the library; a test
+    // window records them instead
+    // A topic of the tracker's own help file.
+    virtual void ShowTrackerHelp(TopicNumber context);
+    // The viewer lets the help file go.
+    virtual void QuitHelp(const std::string& file);
+    // The help file name the viewer's help file registered with the library.
+    virtual std::string RegisteredHelpFile();
+    // The topic the viewer reported, once; `current` when none is pending.
+    virtual TopicNumber TakeHelpSelection(TopicNumber current);
+    // The topic the viewer reported last.
+    virtual TopicNumber LastHelpSelection();
+    // A code for the word processor to collect.
+    virtual void SignalLibrary(std::int16_t code);
+
+    // Whether the window may close: releases the viewer's help files first.
+    bool canClose() override;
 
 private:
     window::MessageResult wmSize(const window::Message& m);
@@ -122,6 +146,42 @@ private:
     void PressOnSelected(unsigned keys);
     void RightPressOnSelected(unsigned keys);
 
+    // ---- the help viewer's windows (WinHelpControl.cpp)
+    void CmShowSecondary();
+    void CmCloseSecondary();
+    void CmCloseMainHelp();
+    void CmQuit();
+    void CmMinimise();
+    void CmReposition();
+    void CmShortCutKeys();
+    void CmHowToUse();
+    void CmOverview();
+    void ActOnSelection();
+    void FocusOn(window::Hwnd target);
+
+    // ---- tracking and navigation (Navigation.cpp)
+    void CmFollowHelp();
+    void CmUpOneLevel();
+    void CmSecondaryUpOneLevel();
+    void CmSecondaryNext();
+    void CmSecondaryPrevious();
+    void CmScrollLeft();
+    void CmScrollRight();
+    void CmScrollPageUp();
+    void CmScrollPageDown();
+    void CmParentLevel();
+    void CmNextLevel();
+    void CmFirstTopic();
+    void CmLastTopic();
+    void CmPreviousSameLevel();
+    void CmNextSameLevel();
+    void CmFocusResults();
+    void CmGoToHelp();
+    void CmFocusSecondary();
+    bool TracksRegisteredFile();
+    void ScrollView(window::ScrollAxis axis, int code);
+    void ShowInSecondary(TopicNumber topic);
+
     void ReadColours();
     void PaintRow(window::PaintContext& context, TopicNumber t, int x, int y);
     const char* NodePicture(TopicNumber t) const;
@@ -129,7 +189,8 @@ private:
     Project& project_;
     StartModes modes_;
     std::unique_ptr<window::Dialog> waitDialog_;
-    int shownRows_ = 0; // rows of the last paint
+    window::Rect createdRect_; // where Create placed the window
+    int shownRows_ = 0;        // rows of the last paint
 };
 
 } // namespace pathwise::tracker

@@ -1,0 +1,360 @@
+// Tracking and navigation, and the outline's hold on the help viewer, under
+// the headless host: a small outline whose calls into the viewer and the
+// library are recorded by a test window.
+
+#include "TempDir.h"
+#include "outline/TOutlineWindow.h"
+#include "window/AnswerScript.h"
+#include "window/Application.h"
+#include "window/HeadlessHost.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace pathwise::tracker {
+namespace {
+
+using namespace window;
+using Topics = std::vector<TopicNumber>;
+
+class ViewerRecordingOutline : public TOutlineWindow {
+public:
+    using TOutlineWindow::canClose;
+    using TOutlineWindow::TOutlineWindow;
+
+    Topics shown, shownSecondary, handedOver, trackerHelp;
+    std::vector<std::string> quit;
+    std::vector<int> signals, commands;
+    std::string registered;
+    TopicNumber pending = -1; // -1: nothing pending
+    TopicNumber lastReported = 0;
+    int takes = 0;
+
+    bool dispatchCommand(int id) override {
+        commands.push_back(id);
+        return TOutlineWindow::dispatchCommand(id);
+    }
+
+protected:
+    void ShowTopic(TopicNumber t) override { shown.push_back(t); }
+    void ShowTopicSecondary(TopicNumber t) override { shownSecondary.push_back(t); }
+    void HandOverTopic(TopicNumber t) override { handedOver.push_back(t); }
+    void FocusTracker(bool) override {}
+    void ShowTrackerHelp(TopicNumber c) override { trackerHelp.push_back(c); }
+    void QuitHelp(const std::string& file) override { quit.push_back(file); }
+    std::string RegisteredHelpFile() override { return registered; }
+    TopicNumber TakeHelpSelection(TopicNumber current) override {
+        ++takes;
+        const TopicNumber t = pending >= 0 ? pending : current;
+        pending = -1;
+        return t;
+    }
+    TopicNumber LastHelpSelection() override { return lastReported; }
+    void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
+};
+
+//  0 Overview 0 | 1 Getting started 1 | 2 Installing 2 | 3 Disk space 3
+//  4 First steps 2 | 5 Reference 1 | 6 Commands 2 | 7 Index 0
+const std::vector<int> kLevels{0, 1, 2, 3, 2, 1, 2, 0};
+
+class NavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(StartModes{}); }
+
+    void start(StartModes modes) {
+        ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
+        window_.reset();
+        ASSERT_TRUE(app_);
+        ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
+        window_ = std::make_unique<ViewerRecordingOutline>(*app_, *project_, modes);
+        ASSERT_TRUE(window_->Create());
+        app_->setMainWindow(window_.get());
+        window_->show(SW_SHOWNORMAL);
+        project_->Files.HelpFileName = "C:\\HELP\\DEMO.HLP";
+        project_->Files.SecondaryHelpFileName = "C:\\HELP\\DEMO.HLP>second";
+        window_->registered = "c:\\help\\demo.hlp";
+        TopicTable& table = project_->Table;
+        table.TopicCount = 0;
+        for (int level : kLevels)
+            table.Topics[table.TopicCount++] =
+                TopicRecord{static_cast<std::int16_t>(level), "t", "ctx"};
+        table.NumLevels = table.DisplayDepth = 3;
+        table.ClearOpened();
+        table.Selection = 0;
+    }
+
+    void select(int topic, int depth = 3) {
+        project_->Table.Selection = static_cast<TopicNumber>(topic);
+        project_->Table.DisplayDepth = static_cast<std::int16_t>(depth);
+    }
+    TopicNumber selection() const { return project_->Table.Selection; }
+    void command(int id) { window_->handle(commandMessage(window_->hwnd(), id)); }
+
+    testing::PrivateDesktop desktop_;
+    testing::TempDir settings_;
+    std::unique_ptr<Application> app_ =
+        Application::start("PATHWISE", std::make_unique<HeadlessHost>());
+    std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    std::unique_ptr<ViewerRecordingOutline> window_;
+};
+
+// ---- command 200 ---------------------------------------------------------------
+
+TEST_F(NavigationTest, FollowsTheViewerOnTheSameFileInAnyLetterCase) {
+    window_->pending = 6;
+    command(200);
+    EXPECT_EQ(selection(), 6);
+    EXPECT_TRUE(window_->shown.empty());
+}
+
+TEST_F(NavigationTest, IgnoresAnotherFileAndLeavesItPending) {
+    window_->registered = "C:\\HELP\\OTHER.HLP";
+    window_->pending = 6;
+    select(2);
+    command(200);
+    EXPECT_EQ(selection(), 2);
+    EXPECT_EQ(window_->takes, 0);
+    EXPECT_EQ(window_->pending, 6);
+}
+
+TEST_F(NavigationTest, TopicInACollapsedBranchSelectsTheShownTopicBefore) {
+    select(0, 1);
+    window_->pending = 3;
+    command(200);
+    EXPECT_EQ(selection(), 1);
+}
+
+TEST_F(NavigationTest, NothingPendingStepsAHiddenSelectionBack) {
+    select(4, 1);
+    command(200);
+    EXPECT_EQ(selection(), 1);
+}
+
+TEST_F(NavigationTest, ANumberOutsideTheTableKeepsTheSelection) {
+    select(5);
+    window_->pending = 40;
+    command(200);
+    EXPECT_EQ(selection(), 5);
+}
+
+TEST_F(NavigationTest, DuringADragTheSameTopicKeepsTheDrag) {
+    select(3);
+    window_->DragActive = true;
+    window_->pending = 3;
+    command(200);
+    EXPECT_TRUE(window_->DragActive);
+    EXPECT_EQ(app_->desktop().focus(), window_->hwnd());
+}
+
+TEST_F(NavigationTest, DuringADragAnotherTopicEndsItUnadjusted) {
+    select(1, 1);
+    window_->DragActive = true;
+    window_->pending = 3; // hidden, and stays selected
+    command(200);
+    EXPECT_FALSE(window_->DragActive);
+    EXPECT_EQ(selection(), 3);
+}
+
+// ---- commands 9, 10, 7, 8 ------------------------------------------------------
+
+TEST_F(NavigationTest, UpOneLevelShowsTheParentInTheMainWindow) {
+    select(3);
+    command(9);
+    EXPECT_EQ(selection(), 2);
+    EXPECT_EQ(window_->shown, Topics{2});
+}
+
+TEST_F(NavigationTest, UpOneLevelOnAnotherFileOnlyWarns) {
+    window_->registered = "C:\\HELP\\OTHER.HLP";
+    std::string text;
+    app_->answerScript().answer("Pathwise", IDOK, [&](Dialog& box) { text = box.title(); });
+    select(3);
+    command(9);
+    EXPECT_EQ(text, "Pathwise");
+    EXPECT_EQ(selection(), 3);
+    EXPECT_TRUE(window_->shown.empty());
+}
+
+TEST_F(NavigationTest, SecondaryUpOneLevelNextAndPrevious) {
+    select(4, 1); // hidden topics are walked through as well
+    command(10);
+    command(7);
+    command(7);
+    command(8);
+    EXPECT_EQ(window_->shownSecondary, (Topics{1, 2, 3, 2}));
+}
+
+TEST_F(NavigationTest, NextAtTheLastAndPreviousAtTheFirstShowTheSameAgain) {
+    select(7);
+    command(7);
+    select(0);
+    command(8);
+    EXPECT_EQ(window_->shownSecondary, (Topics{7, 0}));
+}
+
+// ---- keys ----------------------------------------------------------------------
+
+struct KeyCase {
+    const char* name;
+    int command, depth, from, to;
+};
+
+const KeyCase kKeyCases[] = {
+    {"parent", 115, 3, 3, 2},
+    {"next level into children", 116, 3, 1, 2},
+    {"next level past siblings", 116, 3, 2, 3},
+    {"next level at display depth", 116, 2, 2, 2},
+    {"next level at the last topic", 116, 3, 7, 7},
+    {"first", 109, 3, 5, 0},
+    {"last", 112, 3, 2, 7},
+    {"previous same level", 110, 3, 6, 4},
+    {"previous same level never topic 0", 110, 3, 7, 7},
+    {"previous same level from 1", 110, 3, 1, 1},
+    {"previous same level from 0", 110, 3, 0, 0},
+    {"next same level", 111, 3, 1, 5},
+    {"next same level from level 0", 111, 3, 0, 1},
+    {"next same level from the last", 111, 3, 7, 7},
+    {"next same level through hidden", 111, 1, 2, 4},
+};
+
+class KeyTest : public NavigationTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, MovesTheSelectionAndShowsWithKeepFocus) {
+    const KeyCase& c = GetParam();
+    window_->KeepFocus = true;
+    select(c.from, c.depth);
+    command(c.command);
+    EXPECT_EQ(selection(), c.to);
+    EXPECT_EQ(window_->shown, Topics{static_cast<TopicNumber>(c.to)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(NavigationTest, LastTopicOfAnEmptyTableStaysAtZero) {
+    project_->Table.TopicCount = 0;
+    command(112);
+    EXPECT_EQ(selection(), 0);
+}
+
+TEST_F(NavigationTest, LastTopicStepsBackToAShownOne) {
+    project_->Table.Topics[7].Level = 3;
+    select(0, 1);
+    command(112);
+    EXPECT_EQ(selection(), 5);
+}
+
+TEST_F(NavigationTest, GoToHelpWithKeepFocusSelectsTheViewersTopic) {
+    window_->KeepFocus = true;
+    window_->lastReported = 5;
+    command(120);
+    EXPECT_EQ(selection(), 5);
+    EXPECT_EQ(window_->shown, Topics{5});
+}
+
+TEST_F(NavigationTest, ScrollKeysLeaveTheSelection) {
+    select(4);
+    for (int id : {107, 106, 114, 113})
+        command(id);
+    EXPECT_EQ(selection(), 4);
+}
+
+// ---- the viewer ----------------------------------------------------------------
+
+TEST_F(NavigationTest, EnterShowsTheTopicCtrlEnterInTheSecondaryWindow) {
+    select(5);
+    command(105);
+    command(108);
+    EXPECT_EQ(window_->shown, Topics{5});
+    EXPECT_EQ(window_->shownSecondary, Topics{5});
+}
+
+TEST_F(NavigationTest, EnterOnAMinimisedOutlineOnlyRestoresIt) {
+    window_->show(SW_SHOWMINIMIZED);
+    command(105);
+    EXPECT_FALSE(window_->minimised());
+    EXPECT_TRUE(window_->shown.empty());
+}
+
+TEST_F(NavigationTest, GoToModeHandsTheTopicOverAndShowsNothing) {
+    start(StartModes{.GoToMode = true});
+    select(6);
+    command(105);
+    command(108);
+    EXPECT_EQ(window_->handedOver, Topics{6});
+    EXPECT_TRUE(window_->shown.empty());
+    EXPECT_TRUE(window_->shownSecondary.empty());
+}
+
+TEST_F(NavigationTest, CrossRefModeAddsTheTopic) {
+    start(StartModes{.CrossRefMode = true});
+    command(105);
+    EXPECT_EQ(window_->commands, (std::vector<int>{105, 21}));
+}
+
+TEST_F(NavigationTest, TrackerHelpContexts) {
+    command(131);
+    command(132);
+    command(133);
+    EXPECT_EQ(window_->trackerHelp, (Topics{10, 7, 6}));
+    start(StartModes{.GoToMode = true});
+    command(132);
+    start(StartModes{.CrossRefMode = true});
+    command(132);
+    EXPECT_EQ(window_->trackerHelp, Topics{40});
+}
+
+TEST_F(NavigationTest, ClosingWithoutTheViewerSendsNoQuit) {
+    EXPECT_TRUE(window_->canClose());
+    EXPECT_TRUE(window_->quit.empty());
+    EXPECT_TRUE(window_->signals.empty());
+}
+
+TEST_F(NavigationTest, ClosingReleasesBothFilesAndSignalsInCompanionModes) {
+    start(StartModes{.CrossRefMode = true});
+    Window viewer(*app_);
+    ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
+    EXPECT_TRUE(window_->canClose());
+    EXPECT_EQ(window_->quit, (std::vector<std::string>{project_->Files.SecondaryHelpFileName,
+                                                       project_->Files.HelpFileName}));
+    EXPECT_EQ(window_->signals, std::vector<int>{3});
+}
+
+TEST_F(NavigationTest, RepositionWithoutTheViewerLeavesTheWindow) {
+    const Rect before = window_->windowRect();
+    command(119);
+    EXPECT_EQ(window_->windowRect().left, before.left);
+    EXPECT_EQ(window_->windowRect().width(), before.width());
+}
+
+TEST_F(NavigationTest, RepositionBesideTheViewerKeepsTopAndHeight) {
+    const Rect before = window_->windowRect();
+    Window viewer(*app_);
+    ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP", .rect = {0, 0, 600, 500}}));
+    command(119);
+    EXPECT_EQ(window_->windowRect().left, 600);
+    EXPECT_EQ(window_->windowRect().right, 1024);
+    EXPECT_EQ(window_->windowRect().top, before.top);
+    EXPECT_EQ(window_->windowRect().height(), before.height());
+}
+
+TEST_F(NavigationTest, MinimiseGoesOutOfTheWay) {
+    command(18);
+    EXPECT_TRUE(window_->minimised());
+}
+
+TEST_F(NavigationTest, SkipToNextPhraseInCrossRefMode) {
+    start(StartModes{.CrossRefMode = true});
+    command(18);
+    EXPECT_FALSE(window_->minimised());
+    EXPECT_EQ(window_->signals, std::vector<int>{4});
+}
+
+} // namespace
+} // namespace pathwise::tracker

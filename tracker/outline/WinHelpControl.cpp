@@ -1,0 +1,187 @@
+// The outline's hold on the help viewer: showing topics in its main and
+// secondary windows, running macros, closing its windows, placing the
+// outline beside it, the tracker's own help, and letting the help files go
+// when the outline closes. Every call into the viewer goes through HelpLink
+// on behalf of the outline window.
+
+#include "helplink/HelpLink.h"
+#include "helplink/HelpWindows.h"
+#include "lodestar.h"
+#include "outline/TOutlineWindow.h"
+#include "window/Application.h"
+
+namespace pathwise::tracker {
+
+using namespace window;
+
+namespace {
+
+// The codes the word processor collects through the library.
+constexpr std::int16_t kTrackerClosing = 3;
+constexpr std::int16_t kSkipToNextPhrase = 4;
+
+constexpr int kAddTopicCommand = 21;
+
+} // namespace
+
+// ---- the viewer and the library ------------------------------------------------
+
+void TOutlineWindow::ShowTopic(TopicNumber topic) {
+    HelpLink(app(), hwnd()).ShowTopicInMain(project_.Files.HelpFileName, topic);
+}
+
+void TOutlineWindow::ShowTopicSecondary(TopicNumber topic) {
+    HelpLink(app(), hwnd()).ShowTopicInSecondary(project_.Files.SecondaryHelpFileName, topic);
+}
+
+void TOutlineWindow::RunHelpMacro(const std::string& text) {
+    HelpLink(app(), hwnd()).RunMacro(project_.Files.HelpFileName, text);
+}
+
+void TOutlineWindow::ShowTrackerHelp(TopicNumber context) {
+    HelpLink(app(), hwnd()).ShowTrackerHelp(context);
+}
+
+void TOutlineWindow::QuitHelp(const std::string& file) {
+    HelpLink(app(), hwnd()).QuitHelp(file);
+}
+
+std::string TOutlineWindow::RegisteredHelpFile() {
+    const char* name = GETHFNAME();
+    return name != nullptr ? std::string(name) : std::string();
+}
+
+TopicNumber TOutlineWindow::TakeHelpSelection(TopicNumber current) {
+    return MONITORSELECT(current);
+}
+
+TopicNumber TOutlineWindow::LastHelpSelection() {
+    return GETHELPSELECT();
+}
+
+void TOutlineWindow::SignalLibrary(std::int16_t code) {
+    SIGNALDLL(code);
+}
+
+// ---- acting on the selection ---------------------------------------------------
+
+// Command 105 (Enter): a minimised outline is only restored.
+void TOutlineWindow::ActivateSelection() {
+    if (minimised()) {
+        show(SW_RESTORE);
+        return;
+    }
+    ActOnSelection();
+}
+
+// Go-to mode hands the topic over, cross-reference mode adds it to the
+// results, normal mode shows it.
+void TOutlineWindow::ActOnSelection() {
+    const TopicNumber topic = project_.Table.Selection;
+    if (modes_.GoToMode) {
+        if (project_.Table.Contains(topic))
+            HandOverTopic(topic);
+    } else if (modes_.CrossRefMode) {
+        RunCommand(kAddTopicCommand);
+    } else {
+        ShowTopic(topic);
+    }
+}
+
+// Command 108 (Ctrl+Enter): only in normal mode.
+void TOutlineWindow::CmShowSecondary() {
+    if (!modes_.companion())
+        ShowTopicSecondary(project_.Table.Selection);
+}
+
+// ---- the viewer's windows ------------------------------------------------------
+
+// Command 1.
+void TOutlineWindow::CmCloseSecondary() {
+    if (const Hwnd secondary = FindHelpWindow(app(), HelpWindow::secondary); secondary != 0)
+        (void)app().desktop().post(secondary, WM_CLOSE);
+}
+
+// Command 2: the main help window and the other kind of main window.
+void TOutlineWindow::CmCloseMainHelp() {
+    for (const HelpWindow kind : {HelpWindow::main, HelpWindow::document})
+        if (const Hwnd viewer = FindHelpWindow(app(), kind); viewer != 0)
+            (void)app().desktop().post(viewer, WM_CLOSE);
+}
+
+// Command 4: the ordinary close path, can-close step included.
+void TOutlineWindow::CmQuit() {
+    handle(WM_CLOSE);
+}
+
+// Gives the focus to `target`, or to no window when there is none.
+void TOutlineWindow::FocusOn(Hwnd target) {
+    (void)app().desktop().setFocus(target);
+}
+
+// Command 18: in cross-reference mode the word processor skips to its next
+// phrase; otherwise the outline goes out of the way of the viewer.
+void TOutlineWindow::CmMinimise() {
+    if (modes_.CrossRefMode) {
+        SignalLibrary(kSkipToNextPhrase);
+        FocusOn(app().desktop().findWindow("OpusApp"));
+        return;
+    }
+    show(SW_SHOWMINIMIZED);
+    FocusOn(FindHelpWindow(app(), HelpWindow::main));
+}
+
+// Command 119: the outline fills the screen right of the viewer's main window,
+// below its secondary window when one is open.
+void TOutlineWindow::CmReposition() {
+    const Hwnd viewer = FindHelpWindow(app(), HelpWindow::main);
+    const auto viewerInfo = viewer != 0 ? app().desktop().windowInfo(viewer) : std::nullopt;
+    if (!viewerInfo)
+        return;
+    const auto screen = app().desktop().screenRect();
+    int top = createdRect_.top;
+    int height = createdRect_.height();
+    const Hwnd secondary = FindHelpWindow(app(), HelpWindow::secondary);
+    if (const auto info = secondary != 0 ? app().desktop().windowInfo(secondary) : std::nullopt) {
+        top = info->rect.bottom;
+        height = screen.bottom - top;
+    }
+    const int left = viewerInfo->rect.right;
+    move(Rect{left, top, screen.right, top + height});
+    (void)app().desktop().setWindowPos(hwnd(), static_cast<std::int32_t>(desktop::ZPlace::Top),
+                                       desktop::Rect{}, desktop::kSwpNoMove | desktop::kSwpNoSize);
+}
+
+// ---- the tracker's own help ----------------------------------------------------
+
+// Command 131.
+void TOutlineWindow::CmShortCutKeys() {
+    ShowTrackerHelp(TrackerHelpTopic::ShortCutKeys);
+}
+
+// Command 132.
+void TOutlineWindow::CmHowToUse() {
+    ShowTrackerHelp(modes_.CrossRefMode ? TrackerHelpTopic::CrossReference
+                                        : TrackerHelpTopic::HowToUse);
+}
+
+// Command 133.
+void TOutlineWindow::CmOverview() {
+    ShowTrackerHelp(TrackerHelpTopic::Overview);
+}
+
+// ---- closing -------------------------------------------------------------------
+
+// The viewer lets both help files go (when it runs); the word processor
+// learns that its picker is gone. The results window is not asked.
+bool TOutlineWindow::canClose() {
+    if (FindHelpWindow(app(), HelpWindow::main) != 0) {
+        QuitHelp(project_.Files.SecondaryHelpFileName);
+        QuitHelp(project_.Files.HelpFileName);
+    }
+    if (modes_.companion())
+        SignalLibrary(kTrackerClosing);
+    return true;
+}
+
+} // namespace pathwise::tracker
