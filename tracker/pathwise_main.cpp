@@ -1,39 +1,82 @@
-// pathwise: the tracker. For now it opens the outline of the help project
-// that belongs to the help file named on its command line:
-//
-//   pathwise PATH/TO/FILE.HLP
+// pathwise: the tracker. Its command line is "winword", "wfwgoto",
+// "minimise" or a help file name for the help viewer to start with.
 //
 // Under a display it is a real window; with PATHWISE_HOST=headless it runs
 // without one, driven through the desktop's automation.
 
+#include "helplink/HelpWindows.h"
+#include "outline/EntryStep.h"
 #include "outline/HostPictures.h"
-#include "outline/TOutlineWindow.h"
-#include "project/LoadProject.h"
+#include "outline/LibraryImports.h"
+#include "outline/TTrackerApp.h"
 #include "qt/ChooseHost.h"
-#include "resources/TrackerAccelerators.h"
 #include "window/Application.h"
+#include "window/MessageBox.h"
+#include "window/Messages.h"
 
 #include <cstdio>
+#include <string>
 
 using namespace pathwise;
+using namespace pathwise::tracker;
+
+namespace {
+
+constexpr int kNoLibrary = 3;
+
+std::string CommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (!line.empty())
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+// Step 5 of the entry: a secondary help window that is active is closed
+// instead of starting the tracker.
+bool ClosedActiveSecondary(window::Application& app) {
+    const window::Hwnd secondary = FindHelpWindow(app, HelpWindow::secondary);
+    if (secondary == 0 || app.desktop().activeWindow() != secondary)
+        return false;
+    (void)app.desktop().destroyWindow(secondary);
+    return true;
+}
+
+int RunTracker(window::Application& app, const std::string& commandLine) {
+    const StartModes modes = ReadStartModes(commandLine);
+    const int show = modes.MinimiseMode ? window::SW_MINIMIZE : window::SW_SHOWNORMAL;
+    if (HandOverToRunningTracker(app, modes))
+        return 1;
+    StartViewerIfNeeded(app, commandLine);
+    FirstActivation = true;
+    if (ClosedActiveSecondary(app))
+        return 0;
+    TTrackerApp tracker(app, modes, show);
+    if (!tracker.InitInstance()) {
+        std::fprintf(stderr, "pathwise: cannot create the outline window\n");
+        return 1;
+    }
+    return tracker.Run();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const std::string commandLine = CommandLine(argc, argv);
     auto host = qt::chooseHost(argc, argv);
-    tracker::RegisterPictures(*host);
+    RegisterPictures(*host);
     auto app = window::Application::start("PATHWISE", std::move(host));
     if (!app) {
         std::fprintf(stderr, "pathwise: cannot reach the desktop\n");
         return 1;
     }
-    app->setAccelerators(*tracker::loadAccelerators("ACCELERATORS_1"));
-    tracker::TOutlineWindow outline(*app, tracker::TheProject(), tracker::StartModes{});
-    if (!outline.Create()) {
-        std::fprintf(stderr, "pathwise: cannot create the outline window\n");
-        return 1;
+    std::string error;
+    if (!BindLodestar(error)) {
+        std::fprintf(stderr, "pathwise: %s\n", error.c_str());
+        window::messageBox(*app, 0, "Cannot load the LODESTAR library", "Pathwise", window::MB_OK);
+        return kNoLibrary;
     }
-    app->setMainWindow(&outline);
-    outline.show(window::SW_SHOWNORMAL);
-    if (argc > 1)
-        tracker::LoadProject(outline, argv[1], false);
-    return app->run();
+    return RunTracker(*app, commandLine);
 }

@@ -2,7 +2,7 @@
 // item in the "&Display" popup; an item the popup does not have counts as
 // ticked, so its command always switches off.
 
-#include "lodestar.h"
+#include "outline/LibraryImports.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/WinIni.h"
 #include "window/Application.h"
@@ -38,13 +38,17 @@ void TOutlineWindow::InvalidateResults() {
 }
 
 void TOutlineWindow::FocusTracker(bool keepFocus) {
-    FOCUSTRACKER(keepFocus ? 1 : 0);
+    if (const auto& lodestar = Lodestar(); lodestar.FOCUSTRACKER)
+        lodestar.FOCUSTRACKER(keepFocus ? 1 : 0);
 }
 
 void TOutlineWindow::HandOverTopic(TopicNumber topic) {
     const std::string context = project_.Table.Topics[topic].ContextString;
-    SETTOPICNUM(context.c_str());
-    SIGNALDLL(1);
+    const auto& lodestar = Lodestar();
+    if (!lodestar.SETTOPICNUM || !lodestar.SIGNALDLL)
+        return;
+    lodestar.SETTOPICNUM(context.c_str());
+    lodestar.SIGNALDLL(1);
 }
 
 // Command 11: the library gives the outline the focus back after each topic

@@ -74,6 +74,10 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(132, &TOutlineWindow::CmHowToUse),
         onCommand(133, &TOutlineWindow::CmOverview),
         // tracking and navigation
+        onCommand(50, &TOutlineWindow::CmResynchronise),
+        onCommand(3, &TOutlineWindow::CmOpenAnother),
+        onCommand(100, &TOutlineWindow::CmReopen),
+        onCommand(122, &TOutlineWindow::CmAbout),
         onCommand(200, &TOutlineWindow::CmFollowHelp),
         onCommand(9, &TOutlineWindow::CmUpOneLevel),
         onCommand(10, &TOutlineWindow::CmSecondaryUpOneLevel),
@@ -284,9 +288,9 @@ void TOutlineWindow::hideWaitDialog() {
     waitDialog_.reset();
 }
 
-// The viewer's report of the topic it shows comes with the library link.
+// The viewer's report of the topic it shows, taken from the library.
 TopicNumber TOutlineWindow::monitorSelect(TopicNumber current) {
-    return current;
+    return TakeHelpSelection(current);
 }
 
 void TOutlineWindow::setVerticalScrollUnit(int pixels) {

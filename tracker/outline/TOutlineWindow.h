@@ -159,6 +159,17 @@ private:
     void ActOnSelection();
     void FocusOn(window::Hwnd target);
 
+    // ---- start-up commands (StartupCommands.cpp)
+    void CmResynchronise();
+    void CmReopen();
+    void CmOpenAnother();
+    void FirstSteps();
+    void AddRecentFileItem();
+    void RememberCurrentFile();
+    void SetHelpFile(const std::string& file);
+    void LoadAndFinish();
+    void CmAbout(); // AboutBox.cpp
+
     // ---- tracking and navigation (Navigation.cpp)
     void CmFollowHelp();
     void CmUpOneLevel();

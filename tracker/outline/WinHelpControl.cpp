@@ -6,7 +6,7 @@
 
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
-#include "lodestar.h"
+#include "outline/LibraryImports.h"
 #include "outline/TOutlineWindow.h"
 #include "window/Application.h"
 
@@ -47,20 +47,24 @@ void TOutlineWindow::QuitHelp(const std::string& file) {
 }
 
 std::string TOutlineWindow::RegisteredHelpFile() {
-    const char* name = GETHFNAME();
+    const auto& lodestar = Lodestar();
+    const char* name = lodestar.GETHFNAME ? lodestar.GETHFNAME() : nullptr;
     return name != nullptr ? std::string(name) : std::string();
 }
 
 TopicNumber TOutlineWindow::TakeHelpSelection(TopicNumber current) {
-    return MONITORSELECT(current);
+    const auto& lodestar = Lodestar();
+    return lodestar.MONITORSELECT ? lodestar.MONITORSELECT(current) : current;
 }
 
 TopicNumber TOutlineWindow::LastHelpSelection() {
-    return GETHELPSELECT();
+    const auto& lodestar = Lodestar();
+    return lodestar.GETHELPSELECT ? lodestar.GETHELPSELECT() : TopicNumber{0};
 }
 
 void TOutlineWindow::SignalLibrary(std::int16_t code) {
-    SIGNALDLL(code);
+    if (const auto& lodestar = Lodestar(); lodestar.SIGNALDLL)
+        lodestar.SIGNALDLL(code);
 }
 
 // ---- acting on the selection ---------------------------------------------------

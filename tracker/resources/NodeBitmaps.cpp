@@ -1,5 +1,7 @@
 #include "NodeBitmaps.h"
 
+#include "LogoPicture.h"
+
 #include <map>
 
 namespace pathwise::tracker {
@@ -124,6 +126,8 @@ std::optional<PixelImage> loadBitmap(std::string_view name) {
     for (const PixelArt* art : allArt())
         if (name == art->name)
             return render(*art);
+    if (name == "PWS_LOGO")
+        return drawLogo();
     return std::nullopt;
 }
 
@@ -132,6 +136,7 @@ const std::vector<std::string>& bitmapNames() {
         std::vector<std::string> result;
         for (const PixelArt* art : allArt())
             result.emplace_back(art->name);
+        result.emplace_back("PWS_LOGO");
         return result;
     }();
     return names;

@@ -20,11 +20,39 @@ window::DialogTemplate waitMessage() {
         }};
 }
 
+// The About box; its picture "PWS_LOGO" is drawn by the box itself.
+window::DialogTemplate aboutBox() {
+    return window::DialogTemplate{
+        .name = "AboutDlg",
+        .caption = "About Pathwise",
+        .rect = {0, 0, 156, 141},
+        .style = window::WS_POPUP | window::WS_CAPTION | window::WS_SYSMENU | window::DS_MODALFRAME,
+        .font = window::DialogFont{12, "Times New Roman"},
+        .controls = {
+            {ControlKind::staticText,
+             -1,
+             "Ushering a new generation for WinHelp hypertext",
+             {5, 52, 146, 10}},
+            {ControlKind::staticText, -1, "Release 4.0 -- December 1993", {30, 77, 110, 10}},
+            {ControlKind::staticText,
+             -1,
+             "Press [F1] or [H] in program for help...",
+             {22, 130, 130, 10}},
+            {ControlKind::defaultPushButton,
+             1,
+             "OK",
+             {56, 113, 40, 14},
+             window::WS_CHILD | window::WS_VISIBLE | window::WS_TABSTOP},
+        }};
+}
+
 } // namespace
 
 std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) {
     if (name == "WaitMessageDlg")
         return waitMessage();
+    if (name == "AboutDlg")
+        return aboutBox();
     return std::nullopt;
 }
 

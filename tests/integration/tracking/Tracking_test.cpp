@@ -172,7 +172,9 @@ TEST_F(TrackingTest, ClosingTheOutlineReleasesTheHelpFiles) {
     startViewer();
     outline_->handle(WM_CLOSE);
     EXPECT_FALSE(outline_->exists());
-    EXPECT_TRUE(app_->runUntil([&] { return viewerGone(); }, 10s));
+    // The outline was the main window: the program's loop has ended, so only
+    // the desktop is watched while the viewer quits.
+    EXPECT_TRUE(testing::waitUntil([&] { return viewerGone(); }, 10s));
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// The commands of the start-up: 50 (follow the help file registered with the
+// library) and 100 (reopen the help file tracked before).
+
+#include "helplink/HelpLink.h"
+#include "helplink/HelpWindows.h"
+#include "outline/TOutlineWindow.h"
+#include "profile/WinIni.h"
+#include "project/LoadProject.h"
+#include "window/Application.h"
+#include "window/CommonDialogs.h"
+#include "window/MessageBox.h"
+
+#include <cctype>
+
+namespace pathwise::tracker {
+
+using namespace window;
+
+namespace {
+
+constexpr std::size_t kFileNameSize = 50; // 49 characters
+constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
+
+std::string RecentItemText(const std::string& file) {
+    return "&1 " + file;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TOutlineWindow::SetHelpFile(const std::string& file) {
+    project_.Files.HelpFileName = file;
+    project_.Files.SecondaryHelpFileName = file + ">second";
+}
+
+// Command 50: re-synchronise with the help file registered with the library.
+void TOutlineWindow::CmResynchronise() {
+    if (modes_.companion())
+        return;
+    const std::string old = project_.Files.HelpFileName;
+    SetHelpFile(RegisteredHelpFile());
+    const std::string& now = project_.Files.HelpFileName;
+    if (SameIgnoringCase(now, old)) {
+        if (const Hwnd doc = FindHelpWindow(app(), HelpWindow::document)) {
+            (void)app().post(doc, WM_CLOSE);
+            ShowTopic(project_.Table.Selection);
+        }
+        project_.Table.Selection = LastHelpSelection();
+        SelectionChanged();
+        return;
+    }
+    if (old.find(kOwnHelpFile) == std::string::npos &&
+        now.find(kOwnHelpFile) != std::string::npos && !FirstActivation) {
+        SetHelpFile(old);
+        return;
+    }
+    if (!LoadProject(*this, now, modes_.MinimiseMode)) {
+        messageBox(app(), hwnd(), "Unable to display heading titles", "File Access Failure", MB_OK);
+        show(SW_MINIMIZE);
+        return;
+    }
+    const Hwnd help = FindHelpWindow(app(), HelpWindow::main);
+    if (!FirstActivation) {
+        if (help != 0)
+            (void)app().desktop().setFocus(help);
+        return;
+    }
+    FirstSteps();
+}
+
+// The steps of the first activation after the first load.
+void TOutlineWindow::FirstSteps() {
+    const Hwnd doc = FindHelpWindow(app(), HelpWindow::document);
+    if (!modes_.MinimiseMode) {
+        ShowTopic(project_.Table.Selection);
+        if (doc != 0)
+            (void)app().post(doc, WM_CLOSE);
+    } else {
+        const Hwnd target = doc != 0 ? doc : FindHelpWindow(app(), HelpWindow::main);
+        if (target != 0)
+            (void)app().desktop().setFocus(target);
+    }
+    FirstActivation = false;
+    AddRecentFileItem();
+}
+
+void TOutlineWindow::AddRecentFileItem() {
+    const std::string& file = project_.Files.HelpFileName;
+    const std::string recent =
+        profile::getProfileString("LODESTAR", "LastOpenFile", "", kFileNameSize);
+    LastOpenFile = recent.empty() ? file : recent;
+    profile::writeProfileString("LODESTAR", "LastOpenFile", file);
+    Menu* bar = menu();
+    Menu* filePopup = bar != nullptr ? bar->popupAt(0) : nullptr;
+    if (filePopup == nullptr)
+        return;
+    filePopup->appendItem(100, RecentItemText(LastOpenFile));
+    menuChanged();
+}
+
+// Commands 3 and 100, first step: the item offers the file tracked until now.
+void TOutlineWindow::RememberCurrentFile() {
+    const std::string file = project_.Files.HelpFileName;
+    if (Menu* bar = menu(); bar != nullptr && bar->setItemText(100, RecentItemText(file)))
+        menuChanged();
+    LastOpenFile = file;
+    profile::writeProfileString("LODESTAR", "LastOpenFile", file);
+}
+
+// Command 3: open another help file, chosen in the file-open dialog.
+void TOutlineWindow::CmOpenAnother() {
+    RememberCurrentFile();
+    OpenFileRequest request;
+    request.owner = hwnd();
+    request.filters = {{"Help File (*.HLP)", "*.hlp"}};
+    request.initialName = "*.hlp";
+    request.defaultExtension = "HLP";
+    request.pathMustExist = request.fileMustExist = true;
+    const OpenFileResult chosen = openFileDialog(app(), request);
+    if (!chosen.ok) {
+        if (chosen.errorCode != 0)
+            messageBox(app(), hwnd(), "Cannot open dialog", "ERROR", MB_OK);
+        return;
+    }
+    SetHelpFile(chosen.path);
+    LoadAndFinish();
+}
+
+// Command 100: reopen the help file tracked before the current one.
+void TOutlineWindow::CmReopen() {
+    const std::string previous = LastOpenFile;
+    RememberCurrentFile();
+    SetHelpFile(previous);
+    LoadAndFinish();
+}
+
+void TOutlineWindow::LoadAndFinish() {
+    if (!LoadProject(*this, project_.Files.HelpFileName, modes_.MinimiseMode)) {
+        const std::string& name = project_.Files.HelpFileName;
+        const auto slash = name.find_last_of("/\\");
+        project_.Files.HelpBaseName = slash == std::string::npos ? name : name.substr(slash + 1);
+        project_.Table.TopicCount = project_.Table.NumLevels = project_.Table.DisplayDepth = 0;
+        RefreshView();
+    }
+    if (modes_.CrossRefMode) {
+        FileReopened = true;
+        return;
+    }
+    if (ResultsWindow != 0)
+        (void)app().post(ResultsWindow, WM_CLOSE);
+    HelpLink(app(), hwnd()).ShowContents(project_.Files.HelpFileName);
+}
+
+} // namespace pathwise::tracker
