@@ -1,11 +1,12 @@
 // The commands of the start-up: 50 (follow the help file registered with the
-// library) and 100 (reopen the help file tracked before).
+// library), 3 (open another help file) and 100 (reopen the one tracked before).
 
-#include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
 #include "outline/TOutlineWindow.h"
+#include "profile/PrivateProfile.h"
 #include "profile/WinIni.h"
 #include "project/LoadProject.h"
+#include "project/ProjectFileNames.h"
 #include "window/Application.h"
 #include "window/CommonDialogs.h"
 #include "window/MessageBox.h"
@@ -19,6 +20,7 @@ using namespace window;
 namespace {
 
 constexpr std::size_t kFileNameSize = 50; // 49 characters
+constexpr std::size_t kMacroSize = 120;   // 119 characters
 constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
 
 std::string RecentItemText(const std::string& file) {
@@ -36,6 +38,13 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+// Loads the project of HelpFileName into this window's project.
+bool TOutlineWindow::LoadHelpProject() {
+    PrivateProfileAccess profile;
+    return LoadProject(project_, LoaderContext{*this, profile, modes_.MinimiseMode},
+                       project_.Files.HelpFileName) != 0;
+}
 
 void TOutlineWindow::SetHelpFile(const std::string& file) {
     project_.Files.HelpFileName = file;
@@ -63,7 +72,7 @@ void TOutlineWindow::CmResynchronise() {
         SetHelpFile(old);
         return;
     }
-    if (!LoadProject(*this, now, modes_.MinimiseMode)) {
+    if (!LoadHelpProject()) {
         messageBox(app(), hwnd(), "Unable to display heading titles", "File Access Failure", MB_OK);
         show(SW_MINIMIZE);
         return;
@@ -90,7 +99,16 @@ void TOutlineWindow::FirstSteps() {
             (void)app().desktop().setFocus(target);
     }
     FirstActivation = false;
+    RunAutoexecMacro();
     AddRecentFileItem();
+}
+
+// Every help project may carry a macro to run once the tracker has started.
+void TOutlineWindow::RunAutoexecMacro() {
+    MacroText = profile::getPrivateProfileString("LODESTAR", "AutoexecMacro", "", kMacroSize,
+                                                 project_.Files.SettingsFile);
+    if (!MacroText.empty())
+        RunHelpMacro(MacroText);
 }
 
 void TOutlineWindow::AddRecentFileItem() {
@@ -144,10 +162,8 @@ void TOutlineWindow::CmReopen() {
 }
 
 void TOutlineWindow::LoadAndFinish() {
-    if (!LoadProject(*this, project_.Files.HelpFileName, modes_.MinimiseMode)) {
-        const std::string& name = project_.Files.HelpFileName;
-        const auto slash = name.find_last_of("/\\");
-        project_.Files.HelpBaseName = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (!LoadHelpProject()) {
+        project_.Files.HelpBaseName = BaseNameOf(project_.Files.HelpFileName);
         project_.Table.TopicCount = project_.Table.NumLevels = project_.Table.DisplayDepth = 0;
         RefreshView();
     }
@@ -157,7 +173,7 @@ void TOutlineWindow::LoadAndFinish() {
     }
     if (ResultsWindow != 0)
         (void)app().post(ResultsWindow, WM_CLOSE);
-    HelpLink(app(), hwnd()).ShowContents(project_.Files.HelpFileName);
+    ShowHelpContents(project_.Files.HelpFileName);
 }
 
 } // namespace pathwise::tracker

@@ -58,6 +58,7 @@ public:
     bool KeepFocus = false;
     bool DragActive = false;
     std::string LastOpenFile;
+    std::string MacroText; // the help macro entered or run last
 
     const StartModes& Modes() const { return modes_; }
     Project& TheData() { return project_; }
@@ -89,6 +90,8 @@ protected:
     // window records them instead
     // A topic of the tracker's own help file.
     virtual void ShowTrackerHelp(TopicNumber context);
+    // The contents of a help file in the viewer.
+    virtual void ShowHelpContents(const std::string& file);
     // The viewer lets the help file go.
     virtual void QuitHelp(const std::string& file);
     // The help file name the viewer's help file registered with the library.
@@ -164,9 +167,11 @@ private:
     void CmReopen();
     void CmOpenAnother();
     void FirstSteps();
+    void RunAutoexecMacro();
     void AddRecentFileItem();
     void RememberCurrentFile();
     void SetHelpFile(const std::string& file);
+    bool LoadHelpProject();
     void LoadAndFinish();
     void CmAbout(); // AboutBox.cpp
 

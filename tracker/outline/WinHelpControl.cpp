@@ -42,6 +42,10 @@ void TOutlineWindow::ShowTrackerHelp(TopicNumber context) {
     HelpLink(app(), hwnd()).ShowTrackerHelp(context);
 }
 
+void TOutlineWindow::ShowHelpContents(const std::string& file) {
+    HelpLink(app(), hwnd()).ShowContents(file);
+}
+
 void TOutlineWindow::QuitHelp(const std::string& file) {
     HelpLink(app(), hwnd()).QuitHelp(file);
 }

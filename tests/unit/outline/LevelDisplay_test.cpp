@@ -2,6 +2,7 @@
 // level commands and node toggling, the display switches, the selection
 // keys and the mouse, driven through the window's own messages.
 
+#include "RecordingOutline.h"
 #include "TempDir.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/WinIni.h"
@@ -17,31 +18,6 @@ namespace pathwise::tracker {
 namespace {
 
 using namespace window;
-using Topics = std::vector<TopicNumber>;
-
-// An outline window that records what it would ask of the viewer, the
-// library and its own dispatch.
-class RecordingOutline : public TOutlineWindow {
-public:
-    using TOutlineWindow::TOutlineWindow;
-
-    bool dispatchCommand(int id) override {
-        commands.push_back(id);
-        return TOutlineWindow::dispatchCommand(id);
-    }
-
-    std::vector<int> commands;
-    Topics shown;
-    Topics shownSecondary;
-    Topics handedOver;
-    std::vector<bool> focusCalls;
-
-protected:
-    void ShowTopic(TopicNumber topic) override { shown.push_back(topic); }
-    void ShowTopicSecondary(TopicNumber topic) override { shownSecondary.push_back(topic); }
-    void FocusTracker(bool keepFocus) override { focusCalls.push_back(keepFocus); }
-    void HandOverTopic(TopicNumber topic) override { handedOver.push_back(topic); }
-};
 
 struct Row {
     int level;

@@ -2,6 +2,7 @@
 // the headless host: a small outline whose calls into the viewer and the
 // library are recorded by a test window.
 
+#include "RecordingOutline.h"
 #include "TempDir.h"
 #include "outline/TOutlineWindow.h"
 #include "window/AnswerScript.h"
@@ -15,43 +16,6 @@ namespace pathwise::tracker {
 namespace {
 
 using namespace window;
-using Topics = std::vector<TopicNumber>;
-
-class ViewerRecordingOutline : public TOutlineWindow {
-public:
-    using TOutlineWindow::canClose;
-    using TOutlineWindow::TOutlineWindow;
-
-    Topics shown, shownSecondary, handedOver, trackerHelp;
-    std::vector<std::string> quit;
-    std::vector<int> signals, commands;
-    std::string registered;
-    TopicNumber pending = -1; // -1: nothing pending
-    TopicNumber lastReported = 0;
-    int takes = 0;
-
-    bool dispatchCommand(int id) override {
-        commands.push_back(id);
-        return TOutlineWindow::dispatchCommand(id);
-    }
-
-protected:
-    void ShowTopic(TopicNumber t) override { shown.push_back(t); }
-    void ShowTopicSecondary(TopicNumber t) override { shownSecondary.push_back(t); }
-    void HandOverTopic(TopicNumber t) override { handedOver.push_back(t); }
-    void FocusTracker(bool) override {}
-    void ShowTrackerHelp(TopicNumber c) override { trackerHelp.push_back(c); }
-    void QuitHelp(const std::string& file) override { quit.push_back(file); }
-    std::string RegisteredHelpFile() override { return registered; }
-    TopicNumber TakeHelpSelection(TopicNumber current) override {
-        ++takes;
-        const TopicNumber t = pending >= 0 ? pending : current;
-        pending = -1;
-        return t;
-    }
-    TopicNumber LastHelpSelection() override { return lastReported; }
-    void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
-};
 
 //  0 Overview 0 | 1 Getting started 1 | 2 Installing 2 | 3 Disk space 3
 //  4 First steps 2 | 5 Reference 1 | 6 Commands 2 | 7 Index 0
@@ -66,7 +30,7 @@ protected:
         window_.reset();
         ASSERT_TRUE(app_);
         ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
-        window_ = std::make_unique<ViewerRecordingOutline>(*app_, *project_, modes);
+        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
         ASSERT_TRUE(window_->Create());
         app_->setMainWindow(window_.get());
         window_->show(SW_SHOWNORMAL);
@@ -95,7 +59,7 @@ protected:
     std::unique_ptr<Application> app_ =
         Application::start("PATHWISE", std::make_unique<HeadlessHost>());
     std::unique_ptr<Project> project_ = std::make_unique<Project>();
-    std::unique_ptr<ViewerRecordingOutline> window_;
+    std::unique_ptr<RecordingOutline> window_;
 };
 
 // ---- command 200 ---------------------------------------------------------------

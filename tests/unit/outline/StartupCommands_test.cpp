@@ -1,0 +1,263 @@
+// The commands that load a help project after start-up: 50 (follow the file
+// the viewer registered), 3 (open another file) and 100 (reopen the one
+// tracked before), with the recent-file item, the "LastOpenFile" key and the
+// project's start-up macro. Real project files, a recording outline.
+
+#include "RecordingOutline.h"
+#include "TempDir.h"
+#include "outline/StartModes.h"
+#include "profile/WinIni.h"
+#include "window/AnswerScript.h"
+#include "window/Application.h"
+#include "window/HeadlessHost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace pathwise::tracker {
+namespace {
+
+using namespace window;
+
+void write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string mapOf(int topics) {
+    std::string map = "[MAP]\r\n";
+    for (int t = 0; t < topics; ++t)
+        map += "topic" + std::to_string(t) + "xxxx\t" + std::to_string(t) + "\t;Topic " +
+               std::to_string(t) + "\r\n";
+    return map;
+}
+
+// The text of a message box.
+std::string textOf(const Dialog& box) {
+    const ControlTemplate* text = box.dialogTemplate().findControl(-1);
+    return text != nullptr ? text->text : std::string();
+}
+
+class StartupCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("PATHWISE_SETTINGS_DIR", files_.path().c_str(), 1);
+        // A box the test forgot to answer fails the test instead of hanging it.
+        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "3000", 1);
+        write(files_ / "GUIDE.HPJ",
+              "[OPTIONS]\r\n\r\n" + mapOf(4) + "\r\n[LODESTAR]\r\nAutoexecMacro=History()\r\n");
+        write(files_ / "OTHER.HPJ", mapOf(2));
+        write(files_ / "LODESTAR.HPJ", mapOf(3));
+        guide_ = (files_ / "GUIDE.HLP").string();
+        other_ = (files_ / "OTHER.HLP").string();
+        start(StartModes{});
+    }
+
+    void TearDown() override { FirstActivation = FileReopened = false; }
+
+    void start(StartModes modes) {
+        FirstActivation = true;
+        FileReopened = false;
+        window_.reset();
+        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
+        ASSERT_TRUE(window_->Create());
+        app_->setMainWindow(window_.get());
+        window_->show(SW_SHOWNORMAL);
+    }
+
+    void command(int id) { window_->handle(commandMessage(window_->hwnd(), id)); }
+
+    // Command 50 with the viewer having registered `file`.
+    void resynchronise(const std::string& file) {
+        window_->registered = file;
+        command(50);
+    }
+
+    std::string title() const { return window_->title(); }
+    const ProjectFiles& files() const { return project_->Files; }
+    std::string lastOpenFile() {
+        return profile::getProfileString("LODESTAR", "LastOpenFile", "", 4096);
+    }
+
+    // The texts of the File popup's items with command 100.
+    std::vector<std::string> recentItems() {
+        std::vector<std::string> texts;
+        if (Menu* bar = window_->menu(); bar != nullptr && bar->popupAt(0) != nullptr)
+            for (const MenuItem& item : bar->popupAt(0)->items())
+                if (item.command == 100)
+                    texts.push_back(item.text);
+        return texts;
+    }
+
+    testing::PrivateDesktop desktop_;
+    testing::TempDir files_;
+    std::string guide_, other_;
+    std::unique_ptr<Application> app_ =
+        Application::start("PATHWISE", std::make_unique<HeadlessHost>());
+    std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    std::unique_ptr<RecordingOutline> window_;
+};
+
+// ---- command 50 ---------------------------------------------------------------
+
+TEST_F(StartupCommandsTest, TheFirstActivationLoadsShowsRunsTheMacroAndOffersTheFile) {
+    resynchronise(guide_);
+    EXPECT_EQ(title(), "Tracker: GUIDE.HLP");
+    EXPECT_EQ(project_->Table.TopicCount, 4);
+    EXPECT_EQ(files().SecondaryHelpFileName, guide_ + ">second");
+    EXPECT_EQ(window_->shown, Topics{0});
+    EXPECT_EQ(window_->macros, std::vector<std::string>{"History()"});
+    EXPECT_EQ(window_->MacroText, "History()");
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
+    EXPECT_EQ(window_->LastOpenFile, guide_);
+    EXPECT_EQ(lastOpenFile(), guide_);
+    EXPECT_FALSE(FirstActivation);
+}
+
+TEST_F(StartupCommandsTest, TheRecentItemOffersTheFileOfTheLastSession) {
+    profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
+    resynchronise(guide_);
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + other_});
+    EXPECT_EQ(window_->LastOpenFile, other_);
+    EXPECT_EQ(lastOpenFile(), guide_);
+}
+
+TEST_F(StartupCommandsTest, WithoutAStartUpMacroNothingRuns) {
+    resynchronise(other_);
+    EXPECT_TRUE(window_->macros.empty());
+    EXPECT_EQ(window_->MacroText, "");
+}
+
+TEST_F(StartupCommandsTest, TheSameFileInOtherLetterCaseOnlyFollowsTheViewer) {
+    resynchronise(guide_);
+    project_->Table.Topics[1].Title = "kept in memory";
+    window_->lastReported = 2;
+    std::string sameInCapitals = guide_;
+    std::transform(sameInCapitals.begin(), sameInCapitals.end(), sameInCapitals.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    resynchronise(sameInCapitals);
+    EXPECT_EQ(project_->Table.Topics[1].Title, "kept in memory"); // not read again
+    EXPECT_EQ(project_->Table.Selection, 2);
+    EXPECT_EQ(window_->shown, Topics{0}); // no document window to replace
+    EXPECT_EQ(window_->macros.size(), 1u);
+    EXPECT_EQ(recentItems().size(), 1u);
+    EXPECT_TRUE(app_->answerScript().shown().empty());
+}
+
+TEST_F(StartupCommandsTest, TheTrackersOwnHelpFileNeverReplacesTheTrackedOne) {
+    resynchronise(guide_);
+    resynchronise((files_ / "LODESTAR.HLP").string());
+    EXPECT_EQ(files().HelpFileName, guide_);
+    EXPECT_EQ(files().SecondaryHelpFileName, guide_ + ">second");
+    EXPECT_EQ(project_->Table.TopicCount, 4);
+    EXPECT_EQ(title(), "Tracker: GUIDE.HLP");
+}
+
+TEST_F(StartupCommandsTest, AtTheFirstActivationTheTrackersOwnHelpFileLoadsLikeAnyOther) {
+    resynchronise((files_ / "LODESTAR.HLP").string());
+    EXPECT_EQ(title(), "Tracker: LODESTAR.HLP");
+    EXPECT_EQ(project_->Table.TopicCount, 3);
+}
+
+TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) {
+    resynchronise(guide_);
+    std::vector<std::string> texts;
+    const auto keep = [&](Dialog& box) { texts.push_back(textOf(box)); };
+    app_->answerScript().answer("", IDOK, keep);                    // the loader's own
+    app_->answerScript().answer("File Access Failure", IDOK, keep); // the command's
+    resynchronise((files_ / "MISSING.HLP").string());
+    EXPECT_EQ(app_->answerScript().pending(), 0u);
+    EXPECT_EQ(app_->answerScript().shown().back(), "File Access Failure");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "Unable to display heading titles");
+    EXPECT_TRUE(window_->minimised());
+    EXPECT_EQ(project_->Table.TopicCount, 4);
+}
+
+TEST_F(StartupCommandsTest, TheWordProcessorModesIgnoreIt) {
+    for (const StartModes modes :
+         {StartModes{.CrossRefMode = true}, StartModes{.GoToMode = true}}) {
+        start(modes);
+        resynchronise(guide_);
+        EXPECT_EQ(project_->Table.TopicCount, 0);
+        EXPECT_TRUE(FirstActivation);
+        EXPECT_TRUE(recentItems().empty());
+    }
+}
+
+// ---- commands 3 and 100 ---------------------------------------------------------
+
+TEST_F(StartupCommandsTest, CancellingTheFileDialogStillOffersTheCurrentFile) {
+    profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
+    resynchronise(guide_);
+    app_->answerScript().answerOpenFile(OpenFileResult{});
+    command(3);
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
+    EXPECT_EQ(window_->LastOpenFile, guide_);
+    EXPECT_EQ(lastOpenFile(), guide_);
+    EXPECT_EQ(files().HelpFileName, guide_);
+    EXPECT_TRUE(app_->answerScript().shown().empty());
+    EXPECT_TRUE(window_->contents.empty());
+}
+
+TEST_F(StartupCommandsTest, AFailingFileDialogIsTold) {
+    resynchronise(guide_);
+    app_->answerScript().answerOpenFile(
+        OpenFileResult{.ok = false, .path = {}, .errorCode = 0x3002});
+    std::string text;
+    app_->answerScript().answer("ERROR", IDOK, [&](Dialog& box) { text = textOf(box); });
+    command(3);
+    EXPECT_EQ(app_->answerScript().shown(), std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(text, "Cannot open dialog");
+    EXPECT_EQ(files().HelpFileName, guide_);
+}
+
+TEST_F(StartupCommandsTest, AChosenFileIsLoadedAndItsContentsShown) {
+    resynchronise(guide_);
+    app_->answerScript().answerOpenFile(OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
+    command(3);
+    EXPECT_EQ(title(), "Tracker: OTHER.HLP");
+    EXPECT_EQ(project_->Table.TopicCount, 2);
+    EXPECT_EQ(files().SecondaryHelpFileName, other_ + ">second");
+    EXPECT_EQ(window_->contents, std::vector<std::string>{other_});
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
+    EXPECT_FALSE(FileReopened);
+}
+
+TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotShown) {
+    start(StartModes{.CrossRefMode = true});
+    project_->Files.HelpFileName = guide_;
+    app_->answerScript().answerOpenFile(OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
+    command(3);
+    EXPECT_EQ(project_->Table.TopicCount, 2);
+    EXPECT_TRUE(FileReopened);
+    EXPECT_TRUE(window_->contents.empty());
+}
+
+TEST_F(StartupCommandsTest, ReopeningTwiceReturnsToTheFirstFile) {
+    profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
+    resynchronise(guide_);
+    command(100);
+    EXPECT_EQ(title(), "Tracker: OTHER.HLP");
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
+    EXPECT_EQ(lastOpenFile(), guide_);
+    command(100);
+    EXPECT_EQ(title(), "Tracker: GUIDE.HLP");
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + other_});
+    EXPECT_EQ(lastOpenFile(), other_);
+    EXPECT_EQ(window_->contents, (std::vector<std::string>{other_, guide_}));
+}
+
+TEST_F(StartupCommandsTest, ReopeningAMissingProjectEmptiesTheOutlineUnderItsName) {
+    profile::writeProfileString("LODESTAR", "LastOpenFile", (files_ / "gone.hlp").string());
+    resynchronise(guide_);
+    app_->answerScript().answer("", IDOK); // the loader's message
+    command(100);
+    EXPECT_EQ(project_->Table.TopicCount, 0);
+    EXPECT_EQ(title(), "Tracker: GONE.HLP");
+    EXPECT_EQ(window_->contents, std::vector<std::string>{(files_ / "gone.hlp").string()});
+}
+
+} // namespace
+} // namespace pathwise::tracker
