@@ -88,21 +88,28 @@ Rect Dialog::placedRect(Size size) const {
     if (placement_ == Placement::centred)
         origin = {(area.left + area.right - size.width) / 2,
                   (area.top + area.bottom - size.height) / 2};
-    else if (placement_ == Placement::at)
+    else if (placement_ == Placement::desktopCentred) {
+        const desktop::Rect screen = app().desktop().screenRect();
+        origin = {screen.left + screen.width() / 2 - size.width / 2,
+                  screen.top + screen.height() / 2 - size.height / 2};
+    } else if (placement_ == Placement::at)
         origin = position_;
     return Rect::at(origin, size);
 }
 
 // The host's frame takes its part of the window: grow the window so that the
-// client area has the template's size.
+// client area has the template's size. A centred dialog is centred again with
+// its frame.
 void Dialog::growToClientSize(Size wanted) {
     const Size got = clientSize();
     if (got == wanted)
         return;
-    Rect rect = windowRect();
-    rect.right += wanted.width - got.width;
-    rect.bottom += wanted.height - got.height;
-    move(rect);
+    const Rect rect = windowRect();
+    const Size grown{rect.width() + wanted.width - got.width,
+                     rect.height() + wanted.height - got.height};
+    const bool centred =
+        placement_ == Placement::centred || placement_ == Placement::desktopCentred;
+    move(centred ? placedRect(grown) : Rect::at(Point{rect.left, rect.top}, grown));
 }
 
 bool Dialog::makeControls() {

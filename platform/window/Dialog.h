@@ -47,7 +47,11 @@ public:
     bool ended() const { return ended_; }
     int result() const { return result_; }
 
+    // Centred on the owner (on the desktop when it has none).
     void centre() { placement_ = Placement::centred; }
+    // Centred on the desktop whatever the owner: half the desktop's size less
+    // half the dialog's, each halving truncated.
+    void centreOnDesktop() { placement_ = Placement::desktopCentred; }
     void placeAt(Point screen);
     // The window class; "Dialog" unless changed before the dialog is made.
     void setWindowClass(std::string className) { className_ = std::move(className); }
@@ -93,7 +97,7 @@ protected:
     void commandNotHandled(int id, const Message& m) override;
 
 private:
-    enum class Placement { fromTemplate, centred, at };
+    enum class Placement { fromTemplate, centred, desktopCentred, at };
 
     bool build();
     Rect placedRect(Size size) const;

@@ -15,7 +15,7 @@ class AboutBox : public Dialog {
 public:
     AboutBox(Application& app, DialogTemplate dialogTemplate, Hwnd owner)
         : Dialog(app, std::move(dialogTemplate), owner) {
-        centre();
+        centreOnDesktop();
     }
 
 protected:

@@ -277,7 +277,7 @@ void TOutlineWindow::showMessage(std::string_view text, std::string_view caption
 
 void TOutlineWindow::showWaitDialog() {
     waitDialog_ = std::make_unique<Dialog>(app(), *loadDialogTemplate("WaitMessageDlg"), hwnd());
-    waitDialog_->centre();
+    waitDialog_->centreOnDesktop();
     waitDialog_->createModeless();
     app().yield(); // let it be seen before the load starts
 }

@@ -285,6 +285,24 @@ TEST_F(DialogFixture, AModalDialogServesPostedCommandsAndDisablesItsOwner) {
     EXPECT_EQ(dialog.windowRect().left, 100 + 20) << "template position from the owner";
 }
 
+TEST_F(DialogFixture, CentredOnTheOwnerOrOnTheDesktop) {
+    MainWindow main(*app_);
+    ASSERT_TRUE(main.create(WindowSpec{.className = "Main", .rect = {100, 100, 501, 301}}));
+    ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1025, 769}));
+    JournalDialog onOwner(*app_, findTemplate(), main.hwnd());
+    onOwner.centre();
+    ASSERT_TRUE(onOwner.createModeless());
+    JournalDialog onDesktop(*app_, findTemplate(), main.hwnd());
+    onDesktop.centreOnDesktop();
+    ASSERT_TRUE(onDesktop.createModeless());
+    const Rect owner = onOwner.windowRect();
+    const Rect desktop = onDesktop.windowRect();
+    EXPECT_EQ(owner.left, (100 + 501 - owner.width()) / 2);
+    EXPECT_EQ(owner.top, (100 + 301 - owner.height()) / 2);
+    EXPECT_EQ(desktop.left, 1025 / 2 - desktop.width() / 2);
+    EXPECT_EQ(desktop.top, 769 / 2 - desktop.height() / 2);
+}
+
 TEST_F(DialogTest, AnotherProgramReadsAndSetsTheControls) {
     fillWords({"north", "south"});
     std::vector<std::string> seen;
