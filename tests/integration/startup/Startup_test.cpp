@@ -7,11 +7,16 @@
 #include "TempDir.h"
 #include "WaitUntil.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +27,26 @@ using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
 const std::string kDemo = std::string(DEMO_DIR) + "/DEMO.HLP";
+const std::string kTrackerHelp = std::string(TRACKER_HELP_DIR) + "/LODESTAR.HLP";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 class StartupTest : public ::testing::Test {
@@ -84,9 +106,35 @@ protected:
     }
 
     // The viewer shows the demo and has registered it with the library.
-    void startViewerOnDemo() {
-        start("winhelp", {kDemo});
+    void startViewerOnDemo(const std::string& file = kDemo) {
+        start("winhelp", {file});
         ASSERT_FALSE(windowOf("MS_WINHELP").empty());
+    }
+
+    void writeWinIni(const std::string& lodestarKeys) {
+        writeFile(settings_.path() / "WIN.INI", "[LODESTAR]\n" + lodestarKeys);
+    }
+
+    // The outer program's library calls, one run of the library caller.
+    std::string callLibrary(const Lines& actions) {
+        ChildProcess caller(builtProgram("lodestar_caller"), actions);
+        std::string last;
+        while (const auto line = caller.readLine(5s))
+            last = *line;
+        (void)caller.wait(5s);
+        return last;
+    }
+
+    // Command 50 as a second start posts it, handled before deskctl returns.
+    void resynchronise(const std::string& outline) {
+        EXPECT_EQ(runDeskctl({"command", outline, "50", "--send"}).status, 0);
+    }
+
+    std::string menuLine(const std::string& hwnd, const std::string& part) {
+        for (const auto& line : deskctlLines({"menu", hwnd}))
+            if (contains(line, part))
+                return line;
+        return {};
     }
 
     // A first tracker that follows the demo.
@@ -104,6 +152,103 @@ TEST_F(StartupTest, ANormalStartLoadsTheHelpFileTheViewerRegistered) {
     const std::string outline = startFirstTracker();
     const Lines paint = deskctlLines({"paint", outline});
     EXPECT_FALSE(paint.empty());
+}
+
+TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
+    // A copy of the demo whose project runs the history macro at start-up.
+    const auto demo = settings_.path() / "demo";
+    std::filesystem::copy(DEMO_DIR, demo);
+    std::string project = readFile(demo / "DEMO.HPJ");
+    const auto section = project.find("[LODESTAR]");
+    ASSERT_NE(section, std::string::npos);
+    project.insert(project.find('\n', section) + 1, "AutoexecMacro=History()\n");
+    writeFile(demo / "DEMO.HPJ", project);
+    writeWinIni("LastOpenFile=" + kTrackerHelp + "\n");
+
+    startViewerOnDemo((demo / "DEMO.HLP").string());
+    const std::string outline = startFirstTracker();
+    EXPECT_FALSE(windowOf("MS_WIN_PATH").empty()) << "the macro ran in the viewer";
+    EXPECT_EQ(menuLine(outline, "item 100"), "  item 100 \"&1 " + kTrackerHelp + "\"");
+    EXPECT_TRUE(contains(menuLine(outline, "item 143"), "checked"));
+    EXPECT_TRUE(contains(readFile(settings_.path() / "WIN.INI"),
+                         "LastOpenFile=" + (demo / "DEMO.HLP").string()));
+
+    // The offered file is opened, and the viewer shows its contents.
+    ASSERT_EQ(runDeskctl({"command", outline, "100"}).status, 0);
+    EXPECT_TRUE(titleBecomes(outline, "Tracker: LODESTAR.HLP"));
+    const std::string viewer = windowOf("MS_WINHELP");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return contains(deskctlLine({"title", viewer}), "LODESTAR");
+        },
+        10s))
+        << deskctlLine({"title", viewer});
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return menuLine(outline, "item 100") ==
+                   "  item 100 \"&1 " + (demo / "DEMO.HLP").string() + "\"";
+        },
+        10s));
+}
+
+TEST_F(StartupTest, UseColoursOffInWinIniLeavesItsItemUnmarked) {
+    writeWinIni("UseColours=0\n");
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    const std::string item = menuLine(outline, "item 143");
+    EXPECT_FALSE(item.empty());
+    EXPECT_FALSE(contains(item, "checked")) << item;
+}
+
+TEST_F(StartupTest, TheSameFileInOtherLetterCaseOnlyResynchronises) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    // Loading it would fail: no such project file on a case-sensitive system.
+    ASSERT_EQ(callLibrary({"register", upper(kDemo)}), "register 0");
+    resynchronise(outline);
+    EXPECT_TRUE(deskctlLines({"msgboxes"}).empty());
+    EXPECT_EQ(deskctlLine({"title", outline}), "Tracker: DEMO.HLP");
+    EXPECT_FALSE(contains(stateOf(outline), "minimised"));
+}
+
+TEST_F(StartupTest, TheTrackersOwnHelpFileDoesNotReplaceTheTrackedOne) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    ASSERT_EQ(runDeskctl({"command", outline, "133"}).status, 0); // overview of the tracker
+    ASSERT_TRUE(waitUntil([&] { return contains(callLibrary({"hfname"}), "LODESTAR.HLP"); }, 10s));
+    resynchronise(outline);
+    EXPECT_EQ(deskctlLine({"title", outline}), "Tracker: DEMO.HLP");
+    EXPECT_TRUE(deskctlLines({"msgboxes"}).empty());
+}
+
+TEST_F(StartupTest, AtTheFirstActivationTheTrackersOwnHelpFileIsTracked) {
+    startViewerOnDemo(kTrackerHelp);
+    start("pathwise", {});
+    EXPECT_TRUE(titleBecomes(windowOf("TrackerMain"), "Tracker: LODESTAR.HLP"));
+}
+
+TEST_F(StartupTest, TheAboutBoxIsCentredOnTheDesktopWithTheLogo) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    ASSERT_EQ(runDeskctl({"command", outline, "122"}).status, 0);
+    const std::string about = windowOf("Dialog");
+    ASSERT_FALSE(about.empty());
+    EXPECT_EQ(deskctlLine({"title", about}), "About Pathwise");
+    EXPECT_TRUE(waitUntil([&] { return contains(stateOf(about), "visible"); }, 10s));
+    const Lines paint = deskctlLines({"paint", about});
+    EXPECT_NE(std::find(paint.begin(), paint.end(), "bitmap 80 5 200 100 \"PWS_LOGO\""),
+              paint.end());
+    // Centred on the 1024 x 768 desktop.
+    std::istringstream fields(stateOf(about));
+    std::string hwnd, className, title, rect;
+    fields >> hwnd >> className >> std::quoted(title) >> rect >> rect >> rect;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    char comma = 0;
+    std::istringstream(rect) >> left >> comma >> top >> comma >> right >> comma >> bottom;
+    EXPECT_EQ(left, 1024 / 2 - (right - left) / 2) << rect;
+    EXPECT_EQ(top, 768 / 2 - (bottom - top) / 2) << rect;
+    ASSERT_EQ(runDeskctl({"press", about + ":1"}).status, 0);
+    EXPECT_TRUE(waitUntil([&] { return deskctlLine({"find", "Dialog"}).empty(); }, 10s));
 }
 
 TEST_F(StartupTest, WithoutViewerAndWithoutFileTheTrackerSaysSoAndStillStarts) {

@@ -27,7 +27,9 @@ using namespace window;
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-Lines deskctl(const Lines& args) { return testing::deskctlLines(args); }
+Lines deskctl(const Lines& args) {
+    return testing::deskctlLines(args);
+}
 
 std::string joined(const Lines& lines) {
     std::string all;
@@ -166,6 +168,34 @@ TEST_F(TrackingTest, CommandsOneAndTwoCloseTheViewersWindows) {
     EXPECT_NE(FindHelpWindow(*app_, HelpWindow::main), 0);
     command(2);
     EXPECT_TRUE(app_->runUntil([&] { return viewerGone(); }, 10s));
+}
+
+TEST_F(TrackingTest, RepositionPutsTheOutlineRightOfTheViewerAndBelowItsSecondaryWindow) {
+    startViewer();
+    const Rect created = outline_->windowRect();
+    const auto screen = app_->desktop().screenRect();
+    const auto viewer = app_->desktop().windowInfo(FindHelpWindow(*app_, HelpWindow::main));
+    ASSERT_TRUE(viewer);
+    // Where the desktop has the outline.
+    const auto placedRect = [&] { return app_->desktop().windowInfo(outline_->hwnd())->rect; };
+    command(119);
+    auto placed = placedRect();
+    EXPECT_EQ(placed.left, viewer->rect.right);
+    EXPECT_EQ(placed.right, screen.right);
+    EXPECT_EQ(placed.top, created.top);
+    EXPECT_EQ(placed.height(), created.height());
+
+    command(108);
+    ASSERT_TRUE(
+        app_->runUntil([&] { return FindHelpWindow(*app_, HelpWindow::secondary) != 0; }, 10s));
+    const auto secondary = app_->desktop().windowInfo(FindHelpWindow(*app_, HelpWindow::secondary));
+    ASSERT_TRUE(secondary);
+    command(119);
+    placed = placedRect();
+    EXPECT_EQ(placed.left, viewer->rect.right);
+    EXPECT_EQ(placed.right, screen.right);
+    EXPECT_EQ(placed.top, secondary->rect.bottom);
+    EXPECT_EQ(placed.bottom, screen.bottom);
 }
 
 TEST_F(TrackingTest, ClosingTheOutlineReleasesTheHelpFiles) {
