@@ -4,6 +4,7 @@
 //   display N | monitor N | select | focus N | register NAME | hfname |
 //   up1level | terminate | ldll CODE | signal N | settopic TEXT | readsearch
 //       call the export of that name
+//   signalstate      print the code signalled last (the shared state's)
 //   answer CAPTION   answer the next message box with that caption with OK
 //   shown            print the captions of the message boxes shown so far
 //   hold             take the state's lock, half-write the state, print
@@ -66,6 +67,8 @@ const std::map<std::string, Plain>& plain() {
         {"up1level", [] { return std::to_string(UP1LEVEL()); }},
         {"terminate", [] { return std::to_string(TERMINATETRACKER()); }},
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
+        {"signalstate",
+         [] { return std::to_string(pathwise::lodestar::testing::stateSnapshot().signalState); }},
         {"shown",
          [] {
              std::string captions;

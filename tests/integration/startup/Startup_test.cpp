@@ -227,6 +227,28 @@ TEST_F(StartupTest, AtTheFirstActivationTheTrackersOwnHelpFileIsTracked) {
     EXPECT_TRUE(titleBecomes(windowOf("TrackerMain"), "Tracker: LODESTAR.HLP"));
 }
 
+TEST_F(StartupTest, ClosingACompanionTrackerReleasesTheHelpFilesAndSignalsThree) {
+    // Keeps the library's shared state alive between the programs.
+    ChildProcess& holder = start("lodestar_caller", {"select", "wait"});
+    ASSERT_TRUE(holder.expect("wait").has_value());
+    for (const std::string mode : {"winword", "wfwgoto"}) {
+        startViewerOnDemo();
+        ASSERT_EQ(callLibrary({"signal", "0"}), "signal 0");
+        ChildProcess& tracker = start("pathwise", {mode});
+        const std::string outline = windowOf("TrackerMain");
+        ASSERT_FALSE(outline.empty()) << mode;
+        ASSERT_EQ(runDeskctl({"close", outline}).status, 0);
+        EXPECT_EQ(tracker.wait(10s), std::optional<int>(0)) << mode;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return deskctlLine({"find", "MS_WINHELP"}).empty();
+            },
+            10s))
+            << mode << ": the viewer let the file go";
+        EXPECT_EQ(callLibrary({"signalstate"}), "signalstate 3") << mode;
+    }
+}
+
 TEST_F(StartupTest, TheAboutBoxIsCentredOnTheDesktopWithTheLogo) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker();
