@@ -1,0 +1,150 @@
+#pragma once
+
+// The real programs on a private desktop, headless: the help viewer, the
+// tracker and the library caller, started as a user or another program
+// would start them; every look at a window goes through deskctl, as a shell
+// script would.
+
+#include "ChildProcess.h"
+#include "Deskctl.h"
+#include "TempDir.h"
+#include "WaitUntil.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pathwise::testing {
+
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+
+inline const std::string kDemo = std::string(DEMO_DIR) + "/DEMO.HLP";
+inline const std::string kTrackerHelp = std::string(TRACKER_HELP_DIR) + "/LODESTAR.HLP";
+
+inline bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+class TrackerSystemTest : public ::testing::Test {
+protected:
+    PrivateDesktop desktop_;
+    TempDir settings_;
+    std::deque<ChildProcess> programs_;
+
+    void SetUp() override {
+        ::setenv("PATHWISE_HOST", "headless", 1);
+        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "30000", 1);
+        ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
+    }
+
+    void TearDown() override {
+        for (const auto& box : deskctlLines({"msgboxes"}))
+            (void)runDeskctl({"answer", box.substr(0, box.find(' ')), "OK"});
+        // A viewer the tracker started is no child of ours: close it.
+        if (const std::string viewer = deskctlLine({"find", "MS_WINHELP"}); !viewer.empty())
+            (void)runDeskctl({"close", viewer});
+    }
+
+    ChildProcess& start(const std::string& program, const Lines& args) {
+        programs_.emplace_back(builtProgram(program), args);
+        return programs_.back();
+    }
+
+    std::string windowOf(const std::string& className) {
+        std::string hwnd;
+        (void)waitUntil([&] { return !(hwnd = deskctlLine({"find", className})).empty(); }, 10s);
+        return hwnd;
+    }
+
+    bool titleBecomes(const std::string& hwnd, const std::string& title) {
+        return waitUntil([&] { return deskctlLine({"title", hwnd}) == title; }, 10s);
+    }
+
+    // The line of `windows` that lists the window.
+    std::string stateOf(const std::string& hwnd) {
+        for (const auto& line : deskctlLines({"windows"}))
+            if (line.rfind(hwnd + " ", 0) == 0)
+                return line;
+        return {};
+    }
+
+    std::optional<std::string> messageBoxHolding(const std::string& text) {
+        std::optional<std::string> found;
+        (void)waitUntil(
+            [&] {
+                for (const auto& box : deskctlLines({"msgboxes"}))
+                    if (contains(box, text))
+                        found = box;
+                return found.has_value();
+            },
+            10s);
+        return found;
+    }
+
+    // The viewer shows the demo and has registered it with the library.
+    void startViewerOnDemo(const std::string& file = kDemo) {
+        start("winhelp", {file});
+        ASSERT_FALSE(windowOf("MS_WINHELP").empty());
+    }
+
+    void writeWinIni(const std::string& lodestarKeys) {
+        writeFile(settings_.path() / "WIN.INI", "[LODESTAR]\n" + lodestarKeys);
+    }
+
+    // The outer program's library calls, one run of the library caller.
+    std::string callLibrary(const Lines& actions) {
+        ChildProcess caller(builtProgram("lodestar_caller"), actions);
+        std::string last;
+        while (const auto line = caller.readLine(5s))
+            last = *line;
+        (void)caller.wait(5s);
+        return last;
+    }
+
+    // Command 50 as a second start posts it, handled before deskctl returns.
+    void resynchronise(const std::string& outline) {
+        EXPECT_EQ(runDeskctl({"command", outline, "50", "--send"}).status, 0);
+    }
+
+    std::string menuLine(const std::string& hwnd, const std::string& part) {
+        for (const auto& line : deskctlLines({"menu", hwnd}))
+            if (contains(line, part))
+                return line;
+        return {};
+    }
+
+    // A first tracker that follows the demo.
+    std::string startFirstTracker(const Lines& args = {}) {
+        start("pathwise", args);
+        const std::string outline = windowOf("TrackerMain");
+        EXPECT_FALSE(outline.empty());
+        EXPECT_TRUE(titleBecomes(outline, "Tracker: DEMO.HLP"));
+        return outline;
+    }
+};
+
+} // namespace pathwise::testing
