@@ -5,6 +5,8 @@
 //   up1level | terminate | ldll CODE | signal N | settopic TEXT | readsearch
 //       call the export of that name
 //   signalstate      print the code signalled last (the shared state's)
+//   secondary FILE   the help call: topic 0 of FILE in the viewer's secondary
+//                    window "second"; prints 1 when the viewer took it
 //   answer CAPTION   answer the next message box with that caption with OK
 //   shown            print the captions of the message boxes shown so far
 //   hold             take the state's lock, half-write the state, print
@@ -19,6 +21,7 @@
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
 #include "window/Messages.h"
+#include "window/WinHelp.h"
 
 #include <cstdlib>
 #include <functional>
@@ -50,6 +53,11 @@ const std::map<std::string, WithArgument>& withArgument() {
              return std::to_string(LDLLHANDLER(static_cast<uint16_t>(std::stoi(a)), 0, 0));
          }},
         {"signal", [](const std::string& a) { return std::to_string(SIGNALDLL(number(a))); }},
+        {"secondary",
+         [](const std::string& file) {
+             return std::to_string(pathwise::window::winHelp(
+                 *Application::current(), 0, file + ">second", pathwise::window::HELP_CONTEXT, 0));
+         }},
         {"settopic", [](const std::string& a) { return std::string(SETTOPICNUM(a.c_str())); }},
         {"answer",
          [](const std::string& caption) {

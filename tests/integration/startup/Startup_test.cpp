@@ -171,6 +171,33 @@ TEST_F(StartupTest, ASecondStartHandsOverAndTheFirstTrackerShowsItsWindow) {
     EXPECT_EQ(deskctlLine({"find", "TrackerMain"}), outline);
 }
 
+TEST_F(StartupTest, ASecondMinimisedStartResynchronisesWithoutShowingTheWindow) {
+    // A second help file the viewer registers: a copy of the demo.
+    std::filesystem::copy_file(std::string(DEMO_DIR) + "/DEMO.HPJ", settings_.path() / "GUIDE.HPJ");
+    writeFile(settings_.path() / "GUIDE.HLP", readFile(kDemo));
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker({"minimise"});
+    ASSERT_TRUE(waitUntil([&] { return contains(stateOf(outline), "minimised"); }, 10s));
+    ASSERT_EQ(callLibrary({"register", (settings_.path() / "GUIDE.HLP").string()}), "register 0");
+    ChildProcess& second = start("pathwise", {"minimise"});
+    EXPECT_EQ(second.wait(10s), std::optional<int>(1));
+    EXPECT_TRUE(titleBecomes(outline, "Tracker: GUIDE.HLP"));
+    EXPECT_TRUE(contains(stateOf(outline), "minimised")) << stateOf(outline);
+}
+
+TEST_F(StartupTest, AnActiveSecondaryHelpWindowIsClosedInsteadOfStarting) {
+    startViewerOnDemo();
+    ASSERT_EQ(callLibrary({"secondary", kDemo}), "secondary 1");
+    const std::string secondary = windowOf("MS_WINTOPIC_SECONDARY");
+    ASSERT_FALSE(secondary.empty());
+    ASSERT_EQ(runDeskctl({"focus", secondary}).status, 0);
+    ChildProcess& tracker = start("pathwise", {});
+    EXPECT_EQ(tracker.wait(10s), std::optional<int>(0));
+    EXPECT_TRUE(deskctlLine({"find", "MS_WINTOPIC_SECONDARY"}).empty());
+    EXPECT_TRUE(deskctlLine({"find", "TrackerMain"}).empty());
+    EXPECT_FALSE(deskctlLine({"find", "MS_WINHELP"}).empty());
+}
+
 TEST_F(StartupTest, SecondStartsOfTheWordProcessorModesEndAtOnce) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker({"minimise"});
