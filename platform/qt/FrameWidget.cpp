@@ -87,12 +87,25 @@ void FrameWidget::reveal() {
     if (revealed_)
         return;
     revealed_ = true;
+    const QSize client = geometry().size(); // before the frame has margins
     showWindowState();
+    if (dialog_ && geometry().size() != client)
+        keepClientSize(client);
 }
 
 void FrameWidget::holdDialog() {
+    dialog_ = true;
     setWindowFlag(Qt::Dialog, true);
     client_->holdDialog();
+}
+
+// A dialog's controls are laid out for its client size: the frame's margins,
+// known once it is shown, are added around it instead of taken from it.
+void FrameWidget::keepClientSize(QSize client) {
+    const QMargins m = frameMargins();
+    const Rect outer = window_->windowRect();
+    window_->move(Rect{outer.left, outer.top, outer.left + client.width() + m.left() + m.right(),
+                       outer.top + client.height() + m.top() + m.bottom()});
 }
 
 void FrameWidget::showTopMost() {

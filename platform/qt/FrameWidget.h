@@ -65,6 +65,7 @@ private:
     void reportShowState();
     void reportActivation();
     void showGeometry();
+    void keepClientSize(QSize client);
     void showVisibility();
     void showTopMost();
 
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<ScrollBarBinding> verticalBinding_;
     std::unique_ptr<ScrollBarBinding> horizontalBinding_;
     bool revealed_ = false;
+    bool dialog_ = false;
     bool showing_ = false; // the frame is being set from the window: do not report back
 };
 

@@ -11,12 +11,27 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QScreen>
 
 namespace pathwise::qt {
 
 using namespace pathwise::window;
+
+namespace {
+
+// The template's font, or the application's when it names none; a face the
+// system lacks gives Qt's nearest match in the same size.
+QFont DialogQFont(const std::optional<DialogFont>& font) {
+    if (!font)
+        return QApplication::font();
+    QFont chosen(QString::fromStdString(font->face));
+    chosen.setPointSize(font->pointSize > 0 ? font->pointSize : QApplication::font().pointSize());
+    return chosen;
+}
+
+} // namespace
 
 QtHost::QtHost(int& argc, char** argv) {
     if (QApplication::instance() == nullptr)
@@ -52,8 +67,11 @@ void QtHost::createFrame(Window& window) {
     auto frame = std::make_unique<FrameWidget>(window, bitmaps_);
     FrameWidget& shown = *frame;
     frames_[&window] = std::move(frame);
-    if (dynamic_cast<const Dialog*>(&window) != nullptr)
+    if (const auto* dialog = dynamic_cast<const Dialog*>(&window)) {
         shown.holdDialog();
+        // The controls and the dialog's own paint take the template's font.
+        shown.clientArea().setFont(DialogQFont(dialog->dialogTemplate().font));
+    }
     shown.rebuildMenu();
     shown.updateScrollBars();
     shown.showWindowState();
@@ -124,7 +142,7 @@ void QtHost::paint(Window& window) {
 
 void QtHost::revealFrame(Window& window, FrameWidget& frame) {
     if (auto* box = dynamic_cast<MessageBoxDialog*>(&window))
-        dressMessageBox(*box, frame.clientArea(), dialogBaseUnits());
+        dressMessageBox(*box, frame.clientArea(), dialogBaseUnits(std::nullopt));
     controls_.refreshAll();
     frame.reveal();
 }
@@ -145,8 +163,8 @@ void QtHost::beep(Beep) {
     QApplication::beep();
 }
 
-DialogBaseUnits QtHost::dialogBaseUnits() const {
-    const QFontMetrics metrics(QApplication::font());
+DialogBaseUnits QtHost::dialogBaseUnits(const std::optional<DialogFont>& font) const {
+    const QFontMetrics metrics(DialogQFont(font));
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     return DialogBaseUnits{average, metrics.height()};
@@ -165,7 +183,9 @@ ColorResult QtHost::chooseColor(Application& app, const ColorRequest& request) {
     return showColorDialog(app, request, frameOf(app, request.owner));
 }
 
-void QtHost::attached(Application& app) { reportScreen(app); }
+void QtHost::attached(Application& app) {
+    reportScreen(app);
+}
 
 void QtHost::reportScreen(Application& app) {
     if (screenReported_)

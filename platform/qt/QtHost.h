@@ -38,7 +38,8 @@ public:
     window::Size clientSizeFor(const window::Window& window) const override;
     void waitForInput(window::Application& app, std::chrono::milliseconds limit) override;
     void beep(window::Beep kind) override;
-    window::DialogBaseUnits dialogBaseUnits() const override;
+    window::DialogBaseUnits
+    dialogBaseUnits(const std::optional<window::DialogFont>& font) const override;
     window::OpenFileResult openFileDialog(window::Application& app,
                                           const window::OpenFileRequest& request) override;
     window::ColorResult chooseColor(window::Application& app,

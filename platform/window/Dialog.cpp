@@ -54,7 +54,7 @@ void Dialog::placeAt(Point screen) {
 }
 
 bool Dialog::build() {
-    const DialogBaseUnits units = app().host().dialogBaseUnits();
+    const DialogBaseUnits units = app().host().dialogBaseUnits(template_.font);
     const Size client{dialogXToPixels(template_.rect.cx, units),
                       dialogYToPixels(template_.rect.cy, units)};
     const WindowSpec spec{.className = className_,
@@ -82,7 +82,7 @@ Rect Dialog::placedRect(Size size) const {
     if (owner_ != 0)
         if (auto info = app().desktop().windowInfo(owner_))
             area = info->rect;
-    const DialogBaseUnits units = app().host().dialogBaseUnits();
+    const DialogBaseUnits units = app().host().dialogBaseUnits(template_.font);
     Point origin{area.left + dialogXToPixels(template_.rect.x, units),
                  area.top + dialogYToPixels(template_.rect.y, units)};
     if (placement_ == Placement::centred)
@@ -113,7 +113,7 @@ void Dialog::growToClientSize(Size wanted) {
 }
 
 bool Dialog::makeControls() {
-    const DialogBaseUnits units = app().host().dialogBaseUnits();
+    const DialogBaseUnits units = app().host().dialogBaseUnits(template_.font);
     for (const ControlTemplate& control : template_.controls) {
         auto window =
             makeControlWindow(app(), hwnd(), control, dialogRectToPixels(control.rect, units));

@@ -5,10 +5,12 @@
 // The framework's model is the truth in both: a host mirrors it.
 
 #include "window/CommonDialogTypes.h"
+#include "window/DialogTemplate.h"
 #include "window/DialogUnits.h"
 #include "window/Geometry.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace pathwise::window {
@@ -43,8 +45,11 @@ public:
 
     virtual void beep(Beep) {}
 
-    // Dialog units follow the dialog font; a host that draws measures it.
-    virtual DialogBaseUnits dialogBaseUnits() const { return {}; }
+    // Dialog units follow the dialog font (the template's, else the host's
+    // own); a host that draws measures it.
+    virtual DialogBaseUnits dialogBaseUnits(const std::optional<DialogFont>& /*font*/) const {
+        return {};
+    }
 
     // The common dialogs. Without a user to ask (the headless host), they are
     // cancelled: ok false, error code 0. See CommonDialogs.h for the calls.

@@ -60,8 +60,25 @@ TEST_F(QtHostDialogTest, WidgetsSitAtTheControlsRectanglesInTheClientArea) {
         EXPECT_EQ(shown->parentWidget(), &client);
         EXPECT_EQ(shown->geometry(), QRect(r.left, r.top, r.width(), r.height())) << id;
     }
-    const DialogBaseUnits units = host().dialogBaseUnits();
+    const DialogBaseUnits units = host().dialogBaseUnits(dialog_->dialogTemplate().font);
     EXPECT_EQ(dialog_->item(IDOK)->windowRect().left, dialogXToPixels(60, units));
+}
+
+TEST_F(QtHostDialogTest, TheTemplatesFontSizesTheDialogAndDrawsItsControls) {
+    DialogTemplate t = testDialogTemplate();
+    t.style |= WS_VISIBLE;
+    t.font = DialogFont{.pointSize = 12, .face = "Serif"};
+    JournalDialog large(*app_, t, owner_->hwnd());
+    ASSERT_TRUE(large.createModeless());
+    settle();
+    const DialogBaseUnits plain = host().dialogBaseUnits(std::nullopt);
+    const DialogBaseUnits big = host().dialogBaseUnits(t.font);
+    EXPECT_GT(big.averageCharWidth, plain.averageCharWidth);
+    EXPECT_GT(big.charHeight, plain.charHeight);
+    EXPECT_EQ(dialog_->clientSize().width, dialogXToPixels(t.rect.cx, plain));
+    EXPECT_EQ(large.clientSize().width, dialogXToPixels(t.rect.cx, big));
+    EXPECT_EQ(large.item(IDOK)->windowRect().left, dialogXToPixels(60, big));
+    EXPECT_EQ(widget<QPushButton>(large, IDOK).font().pointSize(), 12);
 }
 
 TEST_F(QtHostDialogTest, ListBoxesShowTheirItemsAndAHiddenOneStaysHidden) {

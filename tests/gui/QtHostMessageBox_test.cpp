@@ -96,7 +96,7 @@ TEST_F(QtHostMessageBoxTest, ALongTextWrapsInsteadOfWideningTheBox) {
         }
     });
     EXPECT_EQ(messageBox(*app_, owner_->hwnd(), words, "Long", MB_OK | MB_ICONASTERISK), IDOK);
-    const DialogBaseUnits units = host().dialogBaseUnits();
+    const DialogBaseUnits units = host().dialogBaseUnits(std::nullopt);
     EXPECT_GT(width, 0);
     EXPECT_LT(width, 80 * units.averageCharWidth);
 }
