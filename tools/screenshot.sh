@@ -31,10 +31,20 @@ done
 desktop=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
+# Every step runs whatever the one before it answered (a killed program's
+# status is not an error here), and the script keeps its own exit status.
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    local status=$?
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$desktop"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -54,6 +64,7 @@ program_pid=$!
 
 if [ -n "${SCREENSHOT_STEPS:-}" ]; then
     deskctl="$(dirname "$1")/deskctl"
+    [ -x "$deskctl" ] || deskctl="${PATHWISE_BUILD_DIR:-build}/bin/deskctl"
     sleep 1
     while read -r step; do
         [ -z "$step" ] && continue
