@@ -38,19 +38,13 @@ const std::vector<Row> kOutline{
 
 constexpr int kLineSpace = 15;
 
-class LevelDisplayTest : public ::testing::Test {
+class LevelDisplayTest : public RecordingOutlineTest {
 protected:
     void SetUp() override { start(StartModes{}); }
 
     void start(StartModes modes) {
-        ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
-        window_.reset();
-        ASSERT_TRUE(app_);
-        ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
-        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
-        ASSERT_TRUE(window_->Create());
-        app_->setMainWindow(window_.get());
-        window_->show(SW_SHOWNORMAL);
+        openWindow(modes);
+        ASSERT_TRUE(window_);
         project_->Display.UseColours = 0;
         project_->Files.HelpBaseName = "demo";
         setTopics(kOutline, 3);
@@ -84,8 +78,6 @@ protected:
         return Topics(table.OpenedTopics.begin(), table.OpenedTopics.begin() + table.OpenedCount);
     }
 
-    void command(int id) { window_->handle(commandMessage(window_->hwnd(), id)); }
-
     void paint() {
         window_->invalidate();
         app_->yield();
@@ -105,13 +97,6 @@ protected:
     void drag(std::int32_t where, unsigned keys = MK_LBUTTON) {
         window_->handle(WM_MOUSEMOVE, keys, where);
     }
-
-    testing::PrivateDesktop desktop_;
-    testing::TempDir settings_;
-    std::unique_ptr<Application> app_ =
-        Application::start("PATHWISE", std::make_unique<HeadlessHost>());
-    std::unique_ptr<Project> project_ = std::make_unique<Project>();
-    std::unique_ptr<RecordingOutline> window_;
 };
 
 // ---- level commands and node toggling ------------------------------------------

@@ -21,19 +21,13 @@ using namespace window;
 //  4 First steps 2 | 5 Reference 1 | 6 Commands 2 | 7 Index 0
 const std::vector<int> kLevels{0, 1, 2, 3, 2, 1, 2, 0};
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public RecordingOutlineTest {
 protected:
     void SetUp() override { start(StartModes{}); }
 
     void start(StartModes modes) {
-        ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
-        window_.reset();
-        ASSERT_TRUE(app_);
-        ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
-        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
-        ASSERT_TRUE(window_->Create());
-        app_->setMainWindow(window_.get());
-        window_->show(SW_SHOWNORMAL);
+        openWindow(modes);
+        ASSERT_TRUE(window_);
         project_->Files.HelpFileName = "C:\\HELP\\DEMO.HLP";
         project_->Files.SecondaryHelpFileName = "C:\\HELP\\DEMO.HLP>second";
         window_->registered = "c:\\help\\demo.hlp";
@@ -52,14 +46,6 @@ protected:
         project_->Table.DisplayDepth = static_cast<std::int16_t>(depth);
     }
     TopicNumber selection() const { return project_->Table.Selection; }
-    void command(int id) { window_->handle(commandMessage(window_->hwnd(), id)); }
-
-    testing::PrivateDesktop desktop_;
-    testing::TempDir settings_;
-    std::unique_ptr<Application> app_ =
-        Application::start("PATHWISE", std::make_unique<HeadlessHost>());
-    std::unique_ptr<Project> project_ = std::make_unique<Project>();
-    std::unique_ptr<RecordingOutline> window_;
 };
 
 // ---- command 200 ---------------------------------------------------------------

@@ -4,8 +4,14 @@
 // library and its own dispatch, and answers the library's questions from
 // fields a test sets.
 
+#include "TempDir.h"
 #include "outline/TOutlineWindow.h"
+#include "window/Application.h"
+#include "window/HeadlessHost.h"
 
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,32 @@ protected:
     }
     TopicNumber LastHelpSelection() override { return lastReported; }
     void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
+};
+
+// A recording outline on a private desktop of 1024 x 768, with its settings
+// (WIN.INI) in a folder of the test's own.
+class RecordingOutlineTest : public ::testing::Test {
+protected:
+    // A fresh outline window in these modes, shown, as the program's main window.
+    void openWindow(StartModes modes) {
+        ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
+        window_.reset();
+        ASSERT_TRUE(app_);
+        ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
+        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
+        ASSERT_TRUE(window_->Create());
+        app_->setMainWindow(window_.get());
+        window_->show(window::SW_SHOWNORMAL);
+    }
+
+    void command(int id) { window_->handle(window::commandMessage(window_->hwnd(), id)); }
+
+    testing::PrivateDesktop desktop_;
+    testing::TempDir settings_;
+    std::unique_ptr<window::Application> app_ =
+        window::Application::start("PATHWISE", std::make_unique<window::HeadlessHost>());
+    std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    std::unique_ptr<RecordingOutline> window_;
 };
 
 } // namespace pathwise::tracker

@@ -39,18 +39,17 @@ std::string textOf(const Dialog& box) {
     return text != nullptr ? text->text : std::string();
 }
 
-class StartupCommandsTest : public ::testing::Test {
+class StartupCommandsTest : public RecordingOutlineTest {
 protected:
     void SetUp() override {
-        ::setenv("PATHWISE_SETTINGS_DIR", files_.path().c_str(), 1);
         // A box the test forgot to answer fails the test instead of hanging it.
         ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "3000", 1);
-        write(files_ / "GUIDE.HPJ",
+        write(settings_ / "GUIDE.HPJ",
               "[OPTIONS]\r\n\r\n" + mapOf(4) + "\r\n[LODESTAR]\r\nAutoexecMacro=History()\r\n");
-        write(files_ / "OTHER.HPJ", mapOf(2));
-        write(files_ / "LODESTAR.HPJ", mapOf(3));
-        guide_ = (files_ / "GUIDE.HLP").string();
-        other_ = (files_ / "OTHER.HLP").string();
+        write(settings_ / "OTHER.HPJ", mapOf(2));
+        write(settings_ / "LODESTAR.HPJ", mapOf(3));
+        guide_ = (settings_ / "GUIDE.HLP").string();
+        other_ = (settings_ / "OTHER.HLP").string();
         start(StartModes{});
     }
 
@@ -59,14 +58,8 @@ protected:
     void start(StartModes modes) {
         FirstActivation = true;
         FileReopened = false;
-        window_.reset();
-        window_ = std::make_unique<RecordingOutline>(*app_, *project_, modes);
-        ASSERT_TRUE(window_->Create());
-        app_->setMainWindow(window_.get());
-        window_->show(SW_SHOWNORMAL);
+        openWindow(modes);
     }
-
-    void command(int id) { window_->handle(commandMessage(window_->hwnd(), id)); }
 
     // Command 50 with the viewer having registered `file`.
     void resynchronise(const std::string& file) {
@@ -90,13 +83,7 @@ protected:
         return texts;
     }
 
-    testing::PrivateDesktop desktop_;
-    testing::TempDir files_;
     std::string guide_, other_;
-    std::unique_ptr<Application> app_ =
-        Application::start("PATHWISE", std::make_unique<HeadlessHost>());
-    std::unique_ptr<Project> project_ = std::make_unique<Project>();
-    std::unique_ptr<RecordingOutline> window_;
 };
 
 // ---- command 50 ---------------------------------------------------------------
@@ -147,7 +134,7 @@ TEST_F(StartupCommandsTest, TheSameFileInOtherLetterCaseOnlyFollowsTheViewer) {
 
 TEST_F(StartupCommandsTest, TheTrackersOwnHelpFileNeverReplacesTheTrackedOne) {
     resynchronise(guide_);
-    resynchronise((files_ / "LODESTAR.HLP").string());
+    resynchronise((settings_ / "LODESTAR.HLP").string());
     EXPECT_EQ(files().HelpFileName, guide_);
     EXPECT_EQ(files().SecondaryHelpFileName, guide_ + ">second");
     EXPECT_EQ(project_->Table.TopicCount, 4);
@@ -155,7 +142,7 @@ TEST_F(StartupCommandsTest, TheTrackersOwnHelpFileNeverReplacesTheTrackedOne) {
 }
 
 TEST_F(StartupCommandsTest, AtTheFirstActivationTheTrackersOwnHelpFileLoadsLikeAnyOther) {
-    resynchronise((files_ / "LODESTAR.HLP").string());
+    resynchronise((settings_ / "LODESTAR.HLP").string());
     EXPECT_EQ(title(), "Tracker: LODESTAR.HLP");
     EXPECT_EQ(project_->Table.TopicCount, 3);
 }
@@ -166,7 +153,7 @@ TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) 
     const auto keep = [&](Dialog& box) { texts.push_back(textOf(box)); };
     app_->answerScript().answer("", IDOK, keep);                    // the loader's own
     app_->answerScript().answer("File Access Failure", IDOK, keep); // the command's
-    resynchronise((files_ / "MISSING.HLP").string());
+    resynchronise((settings_ / "MISSING.HLP").string());
     EXPECT_EQ(app_->answerScript().pending(), 0u);
     EXPECT_EQ(app_->answerScript().shown().back(), "File Access Failure");
     ASSERT_EQ(texts.size(), 2u);
@@ -250,13 +237,13 @@ TEST_F(StartupCommandsTest, ReopeningTwiceReturnsToTheFirstFile) {
 }
 
 TEST_F(StartupCommandsTest, ReopeningAMissingProjectEmptiesTheOutlineUnderItsName) {
-    profile::writeProfileString("LODESTAR", "LastOpenFile", (files_ / "gone.hlp").string());
+    profile::writeProfileString("LODESTAR", "LastOpenFile", (settings_ / "gone.hlp").string());
     resynchronise(guide_);
     app_->answerScript().answer("", IDOK); // the loader's message
     command(100);
     EXPECT_EQ(project_->Table.TopicCount, 0);
     EXPECT_EQ(title(), "Tracker: GONE.HLP");
-    EXPECT_EQ(window_->contents, std::vector<std::string>{(files_ / "gone.hlp").string()});
+    EXPECT_EQ(window_->contents, std::vector<std::string>{(settings_ / "gone.hlp").string()});
 }
 
 } // namespace
