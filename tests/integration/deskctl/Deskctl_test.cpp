@@ -19,8 +19,12 @@ using namespace std::chrono_literals;
 
 using Outcome = testing::DeskctlRun;
 
-Outcome deskctl(const std::vector<std::string>& args) { return testing::runDeskctl(args); }
-std::string one(const std::vector<std::string>& args) { return testing::deskctlLine(args); }
+Outcome deskctl(const std::vector<std::string>& args) {
+    return testing::runDeskctl(args);
+}
+std::string one(const std::vector<std::string>& args) {
+    return testing::deskctlLine(args);
+}
 
 class DeskctlTest : public ::testing::Test {
 protected:

@@ -16,8 +16,12 @@ using Lines = std::vector<std::string>;
 
 using Outcome = testing::DeskctlRun;
 
-Outcome deskctl(const std::vector<std::string>& args) { return testing::runDeskctl(args); }
-std::string one(const std::vector<std::string>& args) { return testing::deskctlLine(args); }
+Outcome deskctl(const std::vector<std::string>& args) {
+    return testing::runDeskctl(args);
+}
+std::string one(const std::vector<std::string>& args) {
+    return testing::deskctlLine(args);
+}
 
 TEST(DialogAutomation, AnotherProgramFillsTheDialogAnswersTheBoxAndReadsThePaint) {
     testing::PrivateDesktop desktop;

@@ -23,11 +23,11 @@ TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
     // A copy of the demo whose project runs the history macro at start-up.
     const auto demo = settings_.path() / "demo";
     std::filesystem::copy(DEMO_DIR, demo);
-    std::string project = readFile(demo / "DEMO.HPJ");
+    std::string project = readTextFile(demo / "DEMO.HPJ");
     const auto section = project.find("[LODESTAR]");
     ASSERT_NE(section, std::string::npos);
     project.insert(project.find('\n', section) + 1, "AutoexecMacro=History()\n");
-    writeFile(demo / "DEMO.HPJ", project);
+    writeTextFile(demo / "DEMO.HPJ", project);
     writeWinIni("LastOpenFile=" + kTrackerHelp + "\n");
 
     startViewerOnDemo((demo / "DEMO.HLP").string());
@@ -35,7 +35,7 @@ TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
     EXPECT_FALSE(windowOf("MS_WIN_PATH").empty()) << "the macro ran in the viewer";
     EXPECT_EQ(menuLine(outline, "item 100"), "  item 100 \"&1 " + kTrackerHelp + "\"");
     EXPECT_TRUE(contains(menuLine(outline, "item 143"), "checked"));
-    EXPECT_TRUE(contains(readFile(settings_.path() / "WIN.INI"),
+    EXPECT_TRUE(contains(readTextFile(settings_.path() / "WIN.INI"),
                          "LastOpenFile=" + (demo / "DEMO.HLP").string()));
 
     // The offered file is opened, and the viewer shows its contents.
@@ -174,7 +174,7 @@ TEST_F(StartupTest, ASecondStartHandsOverAndTheFirstTrackerShowsItsWindow) {
 TEST_F(StartupTest, ASecondMinimisedStartResynchronisesWithoutShowingTheWindow) {
     // A second help file the viewer registers: a copy of the demo.
     std::filesystem::copy_file(std::string(DEMO_DIR) + "/DEMO.HPJ", settings_.path() / "GUIDE.HPJ");
-    writeFile(settings_.path() / "GUIDE.HLP", readFile(kDemo));
+    writeTextFile(settings_.path() / "GUIDE.HLP", readTextFile(kDemo));
     startViewerOnDemo();
     const std::string outline = startFirstTracker({"minimise"});
     ASSERT_TRUE(waitUntil([&] { return contains(stateOf(outline), "minimised"); }, 10s));

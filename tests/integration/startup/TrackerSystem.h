@@ -8,6 +8,7 @@
 #include "ChildProcess.h"
 #include "Deskctl.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "WaitUntil.h"
 
 #include <cctype>
@@ -31,16 +32,6 @@ inline const std::string kTrackerHelp = std::string(TRACKER_HELP_DIR) + "/LODEST
 
 inline bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-inline void writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 inline std::string upper(std::string text) {
@@ -112,7 +103,7 @@ protected:
     }
 
     void writeWinIni(const std::string& lodestarKeys) {
-        writeFile(settings_.path() / "WIN.INI", "[LODESTAR]\n" + lodestarKeys);
+        writeTextFile(settings_.path() / "WIN.INI", "[LODESTAR]\n" + lodestarKeys);
     }
 
     // The outer program's library calls, one run of the library caller.

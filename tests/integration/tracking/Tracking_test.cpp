@@ -5,7 +5,9 @@
 
 #include "ChildProcess.h"
 #include "Deskctl.h"
+#include "GuideProject.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "WaitUntil.h"
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
@@ -15,7 +17,6 @@
 #include "window/HeadlessHost.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -29,17 +30,6 @@ using Lines = std::vector<std::string>;
 
 Lines deskctl(const Lines& args) {
     return testing::deskctlLines(args);
-}
-
-std::string joined(const Lines& lines) {
-    std::string all;
-    for (const auto& line : lines)
-        all += line + '\n';
-    return all;
-}
-
-void write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 struct Row {
@@ -68,13 +58,7 @@ protected:
         ::setenv("PATHWISE_SETTINGS_DIR", files_.path().c_str(), 1);
         app_ = Application::start("PATHWISE", std::make_unique<HeadlessHost>());
         ASSERT_TRUE(app_);
-        write(files_ / "GUIDE.HLP", "stands for the compiled help file\n");
-        write(files_ / "GUIDE.HPJ", "[OPTIONS]\r\nTITLE=Guide\r\n\r\n[MAP] \r\n"
-                                    "topcontent0\t0\t;Guide Contents\r\n"
-                                    "topfirstxx1\t1\t;First Steps\r\n"
-                                    "topsecondx2\t2\t;Second Thoughts\r\n"
-                                    "topthirdxx2\t3\t;Third Way\r\n");
-        file_ = (files_ / "GUIDE.HLP").string();
+        file_ = testing::writeGuideProject(files_.path());
 
         outline_ = std::make_unique<TOutlineWindow>(*app_, *project_, StartModes{});
         ASSERT_TRUE(outline_->Create());
@@ -123,7 +107,8 @@ protected:
         std::string paint;
         (void)app_->runUntil(
             [&] {
-                paint = joined(deskctl({"paint", std::to_string(FindHelpWindow(*app_, kind))}));
+                paint = testing::joinedLines(
+                    deskctl({"paint", std::to_string(FindHelpWindow(*app_, kind))}));
                 return paint.find(part) != std::string::npos;
             },
             10s);

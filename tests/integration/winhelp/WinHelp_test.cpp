@@ -4,7 +4,9 @@
 
 #include "ChildProcess.h"
 #include "Deskctl.h"
+#include "GuideProject.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "WaitUntil.h"
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
@@ -16,7 +18,6 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,21 +29,12 @@ using namespace window;
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-Lines deskctl(const Lines& args) { return testing::deskctlLines(args); }
-
-std::string joined(const Lines& lines) {
-    std::string all;
-    for (const auto& line : lines)
-        all += line + '\n';
-    return all;
+Lines deskctl(const Lines& args) {
+    return testing::deskctlLines(args);
 }
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-void write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 class WinHelpTest : public ::testing::Test {
@@ -57,13 +49,7 @@ protected:
         ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "30000", 1);
         app_ = Application::start("HELPTEST", std::make_unique<HeadlessHost>());
         ASSERT_TRUE(app_);
-        write(files_ / "GUIDE.HLP", "stands for the compiled help file\n");
-        write(files_ / "GUIDE.HPJ", "[OPTIONS]\r\nTITLE=Guide\r\n\r\n[MAP] \r\n"
-                                    "topcontent0\t0\t;Guide Contents\r\n"
-                                    "topfirstxx1\t1\t;First Steps\r\n"
-                                    "topsecondx2\t2\t;Second Thoughts\r\n"
-                                    "topthirdxx2\t3\t;Third Way\r\n");
-        file_ = (files_ / "GUIDE.HLP").string();
+        file_ = testing::writeGuideProject(files_.path());
     }
 
     void TearDown() override {
@@ -85,7 +71,7 @@ protected:
         std::string paint;
         (void)testing::waitUntil(
             [&] {
-                paint = joined(deskctl({"paint", handleOf(kind)}));
+                paint = testing::joinedLines(deskctl({"paint", handleOf(kind)}));
                 for (const auto& part : parts)
                     if (!contains(paint, part))
                         return false;

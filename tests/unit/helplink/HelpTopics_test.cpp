@@ -4,22 +4,19 @@
 #include "HelpFileLocator.h"
 #include "HelpTopics.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace pathwise::winhelp {
 namespace {
 
-void write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 TEST(HelpTopicsTest, TheMapGivesTitlesAndContextsInOrder) {
     testing::TempDir dir;
-    write(dir / "A.HLP", "help");
-    write(dir / "a.hpj", "[OPTIONS]\r\nTITLE=x\r\n[MAP] \r\ntopfirstxx0\t0\t;First\r\n"
-                         "topsecondx1\t1\t;Second topic\r\n\r\n[KEYWORDS]\r\n");
+    testing::writeTextFile(dir / "A.HLP", "help");
+    testing::writeTextFile(dir / "a.hpj",
+                           "[OPTIONS]\r\nTITLE=x\r\n[MAP] \r\ntopfirstxx0\t0\t;First\r\n"
+                           "topsecondx1\t1\t;Second topic\r\n\r\n[KEYWORDS]\r\n");
     const auto project = ProjectFileOf(dir / "A.HLP");
     ASSERT_TRUE(project);
     const auto topics = ReadMapTopics(*project);
@@ -31,14 +28,14 @@ TEST(HelpTopicsTest, TheMapGivesTitlesAndContextsInOrder) {
 
 TEST(HelpTopicsTest, NoProjectNoTopics) {
     testing::TempDir dir;
-    write(dir / "A.HLP", "help");
+    testing::writeTextFile(dir / "A.HLP", "help");
     EXPECT_FALSE(ProjectFileOf(dir / "A.HLP"));
     EXPECT_TRUE(ReadMapTopics(dir / "missing.hpj").empty());
 }
 
 TEST(HelpFileLocatorTest, ABareNameIsFoundInTheSystemFoldersIgnoringCase) {
     testing::TempDir dir;
-    write(dir / "LODESTAR.HLP", "help");
+    testing::writeTextFile(dir / "LODESTAR.HLP", "help");
     const auto found = LocateHelpFile("lodestar.hlp", {dir / "none", dir.path()});
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, dir / "LODESTAR.HLP");
@@ -47,7 +44,7 @@ TEST(HelpFileLocatorTest, ABareNameIsFoundInTheSystemFoldersIgnoringCase) {
 
 TEST(HelpFileLocatorTest, ANameWithADirectoryStaysThere) {
     testing::TempDir dir;
-    write(dir / "B.HLP", "help");
+    testing::writeTextFile(dir / "B.HLP", "help");
     EXPECT_EQ(LocateHelpFile((dir / "b.hlp").string(), {}), dir / "B.HLP");
     EXPECT_FALSE(LocateHelpFile((dir / "C.HLP").string(), {dir.path()}));
 }

@@ -5,6 +5,7 @@
 
 #include "RecordingOutline.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "outline/StartModes.h"
 #include "profile/WinIni.h"
 #include "window/AnswerScript.h"
@@ -13,17 +14,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace pathwise::tracker {
 namespace {
 
 using namespace window;
-
-void write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string mapOf(int topics) {
     std::string map = "[MAP]\r\n";
@@ -44,10 +40,11 @@ protected:
     void SetUp() override {
         // A box the test forgot to answer fails the test instead of hanging it.
         ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "3000", 1);
-        write(settings_ / "GUIDE.HPJ",
-              "[OPTIONS]\r\n\r\n" + mapOf(4) + "\r\n[LODESTAR]\r\nAutoexecMacro=History()\r\n");
-        write(settings_ / "OTHER.HPJ", mapOf(2));
-        write(settings_ / "LODESTAR.HPJ", mapOf(3));
+        testing::writeTextFile(settings_ / "GUIDE.HPJ",
+                               "[OPTIONS]\r\n\r\n" + mapOf(4) +
+                                   "\r\n[LODESTAR]\r\nAutoexecMacro=History()\r\n");
+        testing::writeTextFile(settings_ / "OTHER.HPJ", mapOf(2));
+        testing::writeTextFile(settings_ / "LODESTAR.HPJ", mapOf(3));
         guide_ = (settings_ / "GUIDE.HLP").string();
         other_ = (settings_ / "OTHER.HLP").string();
         start(StartModes{});
