@@ -1,8 +1,8 @@
 #include "HelpTopics.h"
 
 #include "project/MapEntry.h"
+#include "project/ProjectFileNames.h"
 #include "project/TextStream.h"
-#include "window/AsciiCase.h"
 
 namespace pathwise::winhelp {
 
@@ -15,14 +15,13 @@ constexpr std::size_t kLinePart = 256;
 
 } // namespace
 
+// The tracker's own rule, so the viewer shows the topics the tracker lists.
 std::optional<fs::path> ProjectFileOf(const fs::path& helpFile) {
-    const fs::path dir = helpFile.has_parent_path() ? helpFile.parent_path() : fs::path(".");
-    const std::string wanted = helpFile.stem().string() + ".hpj";
+    const fs::path project = tracker::FindSiblingFile(helpFile.string(), "HPJ");
     std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
-        if (window::equalsIgnoringCase(it->path().filename().string(), wanted))
-            return it->path();
-    return std::nullopt;
+    if (!fs::is_regular_file(project, error))
+        return std::nullopt;
+    return project;
 }
 
 std::vector<TopicRecord> ReadMapTopics(const fs::path& projectFile) {

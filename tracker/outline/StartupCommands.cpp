@@ -46,17 +46,12 @@ bool TOutlineWindow::LoadHelpProject() {
                        project_.Files.HelpFileName) != 0;
 }
 
-void TOutlineWindow::SetHelpFile(const std::string& file) {
-    project_.Files.HelpFileName = file;
-    project_.Files.SecondaryHelpFileName = file + ">second";
-}
-
 // Command 50: re-synchronise with the help file registered with the library.
 void TOutlineWindow::CmResynchronise() {
     if (modes_.companion())
         return;
     const std::string old = project_.Files.HelpFileName;
-    SetHelpFile(RegisteredHelpFile());
+    project_.Files.SetHelpFileName(RegisteredHelpFile());
     const std::string& now = project_.Files.HelpFileName;
     if (SameIgnoringCase(now, old)) {
         if (const Hwnd doc = FindHelpWindow(app(), HelpWindow::document)) {
@@ -69,7 +64,7 @@ void TOutlineWindow::CmResynchronise() {
     }
     if (old.find(kOwnHelpFile) == std::string::npos &&
         now.find(kOwnHelpFile) != std::string::npos && !FirstActivation) {
-        SetHelpFile(old);
+        project_.Files.SetHelpFileName(old);
         return;
     }
     if (!LoadHelpProject()) {
@@ -149,7 +144,7 @@ void TOutlineWindow::CmOpenAnother() {
             messageBox(app(), hwnd(), "Cannot open dialog", "ERROR", MB_OK);
         return;
     }
-    SetHelpFile(chosen.path);
+    project_.Files.SetHelpFileName(chosen.path);
     LoadAndFinish();
 }
 
@@ -157,7 +152,7 @@ void TOutlineWindow::CmOpenAnother() {
 void TOutlineWindow::CmReopen() {
     const std::string previous = LastOpenFile;
     RememberCurrentFile();
-    SetHelpFile(previous);
+    project_.Files.SetHelpFileName(previous);
     LoadAndFinish();
 }
 

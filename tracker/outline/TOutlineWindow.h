@@ -170,7 +170,6 @@ private:
     void RunAutoexecMacro();
     void AddRecentFileItem();
     void RememberCurrentFile();
-    void SetHelpFile(const std::string& file);
     bool LoadHelpProject();
     void LoadAndFinish();
     void CmAbout(); // AboutBox.cpp

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t keywordPartLength = 1029;
 
 std::optional<TextStream> openKeywordFile(ProjectFiles& files, std::string_view helpFileName) {
-    files.KeywordFileName = SiblingFileName(helpFileName, "KEY");
+    files.KeywordFileName = FindSiblingFile(helpFileName, "KEY");
     if (!ProbeFile(files.KeywordFileName))
         return std::nullopt;
     return TextStream::Open(files.KeywordFileName);

@@ -114,7 +114,7 @@ std::int16_t LoadProject(Project& project, const LoaderContext& context,
     const std::string helpFile(helpFileName); // the caller's text may be one of ours
     auto& ui = context.ui;
     context.profile.flush(project.Files.SettingsFile);
-    project.Files.SettingsFile = SiblingFileName(helpFile, "HPJ");
+    project.Files.SettingsFile = FindSiblingFile(helpFile, "HPJ");
     auto stream = openProject(project.Files.SettingsFile, ui);
     if (!stream)
         return 0;

@@ -1,5 +1,10 @@
 #include "project/ProjectFileNames.h"
 
+#include "profile/AsciiText.h"
+
+#include <filesystem>
+#include <system_error>
+
 namespace pathwise::tracker {
 namespace {
 
@@ -25,6 +30,21 @@ std::string SiblingFileName(std::string_view helpFileName, std::string_view exte
         name = helpFileName.substr(0, dot + 1);
     name += extension;
     return name;
+}
+
+std::string FindSiblingFile(std::string_view helpFileName, std::string_view extension) {
+    namespace fs = std::filesystem;
+    const std::string exact = SiblingFileName(helpFileName, extension);
+    std::error_code error;
+    if (fs::exists(exact, error))
+        return exact;
+    const auto start = fileNameStart(exact);
+    const std::string folder = start == 0 ? std::string(".") : exact.substr(0, start);
+    const std::string_view wanted = std::string_view(exact).substr(start);
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (profile::equalsIgnoringCase(it->path().filename().string(), wanted))
+            return exact.substr(0, start) + it->path().filename().string();
+    return exact;
 }
 
 std::string BaseNameOf(std::string_view helpFileName) {

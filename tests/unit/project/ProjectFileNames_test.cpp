@@ -1,9 +1,12 @@
+#include "TempDir.h"
+#include "TextFiles.h"
 #include "project/ProjectFileNames.h"
 #include "project/ProjectFiles.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace pathwise::tracker {
 namespace {
@@ -40,6 +43,39 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"TrailingDot", "/help/DEMO.", "/help/DEMO.HPJ", "DEMO"},
         NameRow{"EmptyName", "", "HPJ", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SiblingRow {
+    const char* name;
+    std::vector<std::string> files; // in the help file's folder
+    std::string found;              // the file found for GUIDE.HLP's project
+};
+
+void PrintTo(const SiblingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SiblingOnDisk : public ::testing::TestWithParam<SiblingRow> {};
+
+TEST_P(SiblingOnDisk, IsFoundWithoutRegardToLetterCase) {
+    const auto& row = GetParam();
+    testing::TempDir folder;
+    for (const auto& file : row.files)
+        testing::writeTextFile(folder / file, "[MAP]\n");
+    const std::string help = (folder / "guide.hlp").string();
+    EXPECT_EQ(FindSiblingFile(help, "HPJ"), (folder / row.found).string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SiblingOnDisk,
+    ::testing::Values(SiblingRow{"AsDerived", {"guide.HPJ", "guide.hpj"}, "guide.HPJ"},
+                      SiblingRow{"InOtherLetterCase", {"GUIDE.hpj", "other.hpj"}, "GUIDE.hpj"},
+                      SiblingRow{"MissingNamesTheDerivedName", {"guide.key"}, "guide.HPJ"},
+                      SiblingRow{"AnotherStemIsNoMatch", {"guides.hpj"}, "guide.HPJ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SiblingOnDisk, AMissingFolderNamesTheDerivedName) {
+    EXPECT_EQ(FindSiblingFile("/nonexistent/guide.hlp", "KEY"), "/nonexistent/guide.KEY");
+}
 
 TEST(ProjectFiles, SecondaryNameFollowsHelpFileName) {
     ProjectFiles files;
