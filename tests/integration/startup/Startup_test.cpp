@@ -68,7 +68,7 @@ TEST_F(StartupTest, UseColoursOffInWinIniLeavesItsItemUnmarked) {
 TEST_F(StartupTest, TheSameFileInOtherLetterCaseOnlyResynchronises) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker();
-    // Loading it would fail: no such project file on a case-sensitive system.
+    // Loading it would fail: no such folder on a case-sensitive system.
     ASSERT_EQ(callLibrary({"register", upper(kDemo)}), "register 0");
     resynchronise(outline);
     EXPECT_TRUE(deskctlLines({"msgboxes"}).empty());
