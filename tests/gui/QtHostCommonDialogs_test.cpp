@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QListView>
 #include <QTimer>
 #include <fstream>
 
@@ -50,6 +51,36 @@ TEST_F(QtHostCommonDialogsTest, TheFileTheUserOpensComesBack) {
     const OpenFileResult result = host().openFileDialog(*app_, request);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.path, project.string());
+}
+
+TEST_F(QtHostCommonDialogsTest, TheFilterListsFilesInAnyLetterCase) {
+    for (const char* name : {"DEMO.HLP", "guide.hlp", "notes.txt"})
+        std::ofstream(files_ / name) << "help";
+    QStringList listed;
+    answerDialog<QFileDialog>([&listed](QFileDialog& dialog) {
+        // The folder is read in the background: wait for its files to show.
+        auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        auto* poll = new QTimer(&dialog);
+        QObject::connect(poll, &QTimer::timeout, &dialog,
+                         [&listed, &dialog, view, poll, tries = 0]() mutable {
+                             const QModelIndex root = view->rootIndex();
+                             const int rows = view->model()->rowCount(root);
+                             if (rows < 2 && ++tries < 100)
+                                 return;
+                             for (int row = 0; row < rows; ++row)
+                                 listed << view->model()->index(row, 0, root).data().toString();
+                             poll->stop();
+                             dialog.reject();
+                         });
+        poll->start(20);
+    });
+    OpenFileRequest request;
+    request.owner = window_->hwnd();
+    request.filters = {{"Help File (*.HLP)", "*.hlp"}};
+    request.initialDir = files_.path().string();
+    (void)host().openFileDialog(*app_, request);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("DEMO.HLP"), QStringLiteral("guide.hlp")}));
 }
 
 TEST_F(QtHostCommonDialogsTest, ACancelledFileDialogAnswersNothing) {
