@@ -34,7 +34,7 @@ std::string SiblingFileName(std::string_view helpFileName, std::string_view exte
 
 std::string FindSiblingFile(std::string_view helpFileName, std::string_view extension) {
     namespace fs = std::filesystem;
-    const std::string exact = SiblingFileName(helpFileName, extension);
+    std::string exact = SiblingFileName(helpFileName, extension);
     std::error_code error;
     if (fs::exists(exact, error))
         return exact;
