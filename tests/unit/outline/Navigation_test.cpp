@@ -208,6 +208,61 @@ TEST_F(NavigationTest, GoToHelpWithKeepFocusSelectsTheViewersTopic) {
     EXPECT_EQ(window_->shown, Topics{5});
 }
 
+// Which window each focus command hands the focus to; none of them moves the
+// selection.
+TEST_F(NavigationTest, FocusCommandsGoToTheirWindows) {
+    Window viewer(*app_), secondary(*app_), results(*app_);
+    ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
+    ASSERT_TRUE(secondary.create(WindowSpec{.className = "MS_WINTOPIC_SECONDARY"}));
+    ASSERT_TRUE(results.create(WindowSpec{.className = "TrackerChild"}));
+    window_->ResultsWindow = results.hwnd();
+    select(4);
+    const struct {
+        int command;
+        Hwnd focus;
+    } cases[] = {{120, viewer.hwnd()}, {121, secondary.hwnd()}, {117, results.hwnd()}};
+    for (const auto& c : cases) {
+        (void)app_->desktop().setFocus(window_->hwnd());
+        command(c.command);
+        EXPECT_EQ(app_->desktop().focus(), c.focus) << c.command;
+    }
+    EXPECT_EQ(selection(), 4);
+    EXPECT_TRUE(window_->shown.empty()); // Keep Focus is off
+}
+
+TEST_F(NavigationTest, FocusCommandsWithoutTheirWindowsLeaveTheFocus) {
+    window_->ResultsWindow = 0x7FF0; // a window that is gone
+    for (const int id : {120, 121, 117}) {
+        (void)app_->desktop().setFocus(window_->hwnd());
+        command(id);
+        EXPECT_EQ(app_->desktop().focus(), window_->hwnd()) << id;
+    }
+}
+
+TEST_F(NavigationTest, CloseMainHelpClosesTheDocumentWindowAloneOrBoth) {
+    for (const bool withViewer : {false, true}) {
+        Window document(*app_), viewer(*app_);
+        ASSERT_TRUE(document.create(WindowSpec{.className = "MS_WINDOC"}));
+        if (withViewer) {
+            ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
+        }
+        command(2);
+        app_->yield(); // the posted closes
+        EXPECT_FALSE(document.exists()) << withViewer;
+        EXPECT_FALSE(viewer.exists()) << withViewer;
+    }
+}
+
+TEST_F(NavigationTest, CloseSecondaryLeavesTheMainWindow) {
+    Window viewer(*app_), secondary(*app_);
+    ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
+    ASSERT_TRUE(secondary.create(WindowSpec{.className = "MS_WINTOPIC_SECONDARY"}));
+    command(1);
+    app_->yield();
+    EXPECT_FALSE(secondary.exists());
+    EXPECT_TRUE(viewer.exists());
+}
+
 TEST_F(NavigationTest, ScrollKeysLeaveTheSelection) {
     select(4);
     for (int id : {107, 106, 114, 113})
