@@ -78,23 +78,29 @@ bool Dialog::build() {
 }
 
 Rect Dialog::placedRect(Size size) const {
-    desktop::Rect area = app().desktop().screenRect();
+    const desktop::Rect screen = app().desktop().screenRect();
+    desktop::Rect owner = screen; // the owner's rectangle, the desktop's without one
     if (owner_ != 0)
         if (auto info = app().desktop().windowInfo(owner_))
-            area = info->rect;
+            owner = info->rect;
+    switch (placement_) {
+    case Placement::centred:
+        return Rect::at({(owner.left + owner.right - size.width) / 2,
+                         (owner.top + owner.bottom - size.height) / 2},
+                        size);
+    case Placement::desktopCentred:
+        return Rect::at({screen.left + screen.width() / 2 - size.width / 2,
+                         screen.top + screen.height() / 2 - size.height / 2},
+                        size);
+    case Placement::at:
+        return Rect::at(position_, size);
+    case Placement::fromTemplate:
+        break;
+    }
     const DialogBaseUnits units = app().host().dialogBaseUnits(template_.font);
-    Point origin{area.left + dialogXToPixels(template_.rect.x, units),
-                 area.top + dialogYToPixels(template_.rect.y, units)};
-    if (placement_ == Placement::centred)
-        origin = {(area.left + area.right - size.width) / 2,
-                  (area.top + area.bottom - size.height) / 2};
-    else if (placement_ == Placement::desktopCentred) {
-        const desktop::Rect screen = app().desktop().screenRect();
-        origin = {screen.left + screen.width() / 2 - size.width / 2,
-                  screen.top + screen.height() / 2 - size.height / 2};
-    } else if (placement_ == Placement::at)
-        origin = position_;
-    return Rect::at(origin, size);
+    return Rect::at({owner.left + dialogXToPixels(template_.rect.x, units),
+                     owner.top + dialogYToPixels(template_.rect.y, units)},
+                    size);
 }
 
 // The host's frame takes its part of the window: grow the window so that the

@@ -8,10 +8,9 @@
 #include "project/LoadProject.h"
 #include "project/ProjectFileNames.h"
 #include "window/Application.h"
+#include "window/AsciiCase.h"
 #include "window/CommonDialogs.h"
 #include "window/MessageBox.h"
-
-#include <cctype>
 
 namespace pathwise::tracker {
 
@@ -25,16 +24,6 @@ constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
 
 std::string RecentItemText(const std::string& file) {
     return "&1 " + file;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -53,7 +42,7 @@ void TOutlineWindow::CmResynchronise() {
     const std::string old = project_.Files.HelpFileName;
     project_.Files.SetHelpFileName(RegisteredHelpFile());
     const std::string& now = project_.Files.HelpFileName;
-    if (SameIgnoringCase(now, old)) {
+    if (equalsIgnoringCase(now, old)) {
         if (const Hwnd doc = FindHelpWindow(app(), HelpWindow::document)) {
             (void)app().post(doc, WM_CLOSE);
             ShowTopic(project_.Table.Selection);

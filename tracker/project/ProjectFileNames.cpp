@@ -1,6 +1,6 @@
 #include "project/ProjectFileNames.h"
 
-#include "profile/AsciiText.h"
+#include "window/FolderSearch.h"
 
 #include <filesystem>
 #include <system_error>
@@ -40,11 +40,9 @@ std::string FindSiblingFile(std::string_view helpFileName, std::string_view exte
         return exact;
     const auto start = fileNameStart(exact);
     const std::string folder = start == 0 ? std::string(".") : exact.substr(0, start);
-    const std::string_view wanted = std::string_view(exact).substr(start);
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (profile::equalsIgnoringCase(it->path().filename().string(), wanted))
-            return exact.substr(0, start) + it->path().filename().string();
-    return exact;
+    const auto found =
+        window::findIgnoringCase(folder, exact.substr(start), [](const fs::path&) { return true; });
+    return found ? exact.substr(0, start) + found->filename().string() : exact;
 }
 
 std::string BaseNameOf(std::string_view helpFileName) {
