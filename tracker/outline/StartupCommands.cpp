@@ -18,7 +18,9 @@ using namespace window;
 
 namespace {
 
-constexpr std::size_t kFileNameSize = 50; // 49 characters
+// A whole Linux path (PATH_MAX with its terminator): the last session's file
+// is offered as it was written, however deep its folder.
+constexpr std::size_t kFileNameSize = 4096;
 constexpr std::size_t kMacroSize = 120;   // 119 characters
 constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
 

@@ -107,6 +107,16 @@ TEST_F(StartupCommandsTest, TheRecentItemOffersTheFileOfTheLastSession) {
     EXPECT_EQ(lastOpenFile(), guide_);
 }
 
+TEST_F(StartupCommandsTest, TheLastSessionsFileIsOfferedWholeHoweverDeepItsFolder) {
+    const std::string deep =
+        "/home/someone/projects/manuals/2026/winter-release/help/sources/GUIDE.HLP";
+    ASSERT_GT(deep.size(), 49u);
+    profile::writeProfileString("LODESTAR", "LastOpenFile", deep);
+    resynchronise(guide_);
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + deep});
+    EXPECT_EQ(window_->LastOpenFile, deep);
+}
+
 TEST_F(StartupCommandsTest, WithoutAStartUpMacroNothingRuns) {
     resynchronise(other_);
     EXPECT_TRUE(window_->macros.empty());
