@@ -34,7 +34,7 @@ constexpr Command table[] = {
     {"select",   "HWND INDEX",                       "--ctrl --post", "selects a list box item", selectItem},
     {"dblclick", "HWND INDEX",                       "--post", "double-clicks a list box item", doubleClickItem},
     {"items",    "HWND",                             "", "a list box's items", listItems},
-    {"msgboxes", "",                                 "", "every message box: HWND \"CAPTION\" \"TEXT\"", listMessageBoxes},
+    {"msgboxes", "",                                 "", "every message box shown: HWND \"CAPTION\" \"TEXT\"", listMessageBoxes},
     {"answer",   "HWND ANSWER",                      "--post", "answers a message box (OK, Cancel, Yes, No or a number)", answerMessageBox},
 };
 // clang-format on

@@ -69,7 +69,9 @@ void listItems(Context& ctx) {
 void listMessageBoxes(Context& ctx) {
     for (const desktop::Hwnd hwnd : ctx.desktop().listWindows()) {
         const auto info = ctx.desktop().windowInfo(hwnd);
-        if (info && equalsIgnoringCase(info->className, messageBoxClass))
+        // A box is listed once shown: until then its text may still be on the way.
+        if (info && equalsIgnoringCase(info->className, messageBoxClass) &&
+            (info->flags & desktop::kVisible) != 0)
             ctx.out() << messageBoxRecord(hwnd, info->title, messageBoxText(ctx, hwnd)) << '\n';
     }
 }

@@ -175,9 +175,16 @@ TEST_F(DeskctlTest, AMessageBoxIsListedAndAnswered) {
     ASSERT_EQ(deskctl({"command", hwnd_, "501"}).status, 0);
     const std::string box = one({"wait", "MessageBox"});
     ASSERT_FALSE(box.empty());
-    EXPECT_EQ(deskctl({"msgboxes"}).lines, (Lines{box + " \"Target\" \"Save changes?\""}));
+    const Lines listed{box + " \"Target\" \"Save changes?\""};
+    EXPECT_TRUE(testing::waitUntil([&] { return deskctl({"msgboxes"}).lines == listed; }, 10s));
     ASSERT_EQ(deskctl({"answer", box, "Yes"}).status, 0);
     EXPECT_EQ(one({"title", hwnd_}), "answer 6");
+    EXPECT_TRUE(deskctl({"msgboxes"}).lines.empty());
+}
+
+TEST_F(DeskctlTest, AMessageBoxIsListedOnlyOnceShown) {
+    ASSERT_EQ(deskctl({"command", hwnd_, "502"}).status, 0);
+    ASSERT_FALSE(one({"wait", "MessageBox"}).empty());
     EXPECT_TRUE(deskctl({"msgboxes"}).lines.empty());
 }
 

@@ -4,7 +4,8 @@
 // a label (id 7), a list (id 8) and a button (id 9). Its commands and the
 // user's actions show in its title; the mouse messages it received are
 // answered to WM_USER + 1 and forgotten on WM_USER + 2. Command 501 opens a
-// window of class "MessageBox" whose answer shows in the main title.
+// window of class "MessageBox" whose answer shows in the main title; command
+// 502 makes such a box and leaves it hidden, as a box is while it is built.
 // It prints "ready HWND" once it runs.
 
 #include "window/Application.h"
@@ -30,6 +31,7 @@ constexpr int cmNarrow = 202;
 constexpr int cmBack = 301;
 constexpr int cmAbout = 401;
 constexpr int cmAsk = 501;
+constexpr int cmAskHidden = 502;
 constexpr MessageId wmJournal = WM_USER + 1;
 constexpr MessageId wmForget = WM_USER + 2;
 
@@ -126,15 +128,20 @@ public:
     TargetBox(Application& app, Report report)
         : Responds(app), text_(app), report_(std::move(report)) {}
 
-    bool open(Hwnd owner) {
-        if (!create(WindowSpec{.className = "MessageBox", .title = "Target", .owner = owner}))
+    // Made hidden and shown once its text is in, as the framework's boxes are.
+    bool open(Hwnd owner, bool shown) {
+        if (!create(WindowSpec{
+                .className = "MessageBox", .title = "Target", .owner = owner, .visible = false}))
             return false;
-        return text_.create(WindowSpec{.className = "Static",
-                                       .title = "Save changes?",
-                                       .style = WS_CHILD,
-                                       .rect = {10, 10, 200, 26},
-                                       .parent = hwnd(),
-                                       .controlId = -1});
+        const bool made = text_.create(WindowSpec{.className = "Static",
+                                                  .title = "Save changes?",
+                                                  .style = WS_CHILD,
+                                                  .rect = {10, 10, 200, 26},
+                                                  .parent = hwnd(),
+                                                  .controlId = -1});
+        if (made && shown)
+            show(SW_SHOWNORMAL);
+        return made;
     }
 
     static const ResponseTable<TargetBox>& responseTable() {
@@ -179,6 +186,7 @@ public:
             onCommand(cmBack, &TargetWindow::back),
             onCommand(cmAbout, &TargetWindow::about),
             onCommand(cmAsk, &TargetWindow::ask),
+            onCommand(cmAskHidden, &TargetWindow::askHidden),
             onMessage(WM_LBUTTONDOWN, &TargetWindow::mouse),
             onMessage(WM_LBUTTONUP, &TargetWindow::mouse),
             onMessage(WM_LBUTTONDBLCLK, &TargetWindow::mouse),
@@ -222,7 +230,8 @@ private:
     void newFile() { setTitle("New"); }
     void back() { setTitle("Back"); }
     void about() { setTitle("About"); }
-    void ask() { (void)box_.open(hwnd()); }
+    void ask() { (void)box_.open(hwnd(), true); }
+    void askHidden() { (void)box_.open(hwnd(), false); }
     void toggleWide() {
         const bool wide = !menu()->itemState(cmWide)->checked;
         menu()->checkItem(cmWide, wide);
