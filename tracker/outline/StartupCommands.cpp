@@ -21,7 +21,7 @@ namespace {
 // A whole Linux path (PATH_MAX with its terminator): the last session's file
 // is offered as it was written, however deep its folder.
 constexpr std::size_t kFileNameSize = 4096;
-constexpr std::size_t kMacroSize = 120;   // 119 characters
+constexpr std::size_t kMacroSize = 120; // 119 characters
 constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
 
 std::string RecentItemText(const std::string& file) {
