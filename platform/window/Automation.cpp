@@ -5,8 +5,6 @@
 #include "window/Menu.h"
 #include "window/Window.h"
 
-#include <cstdio>
-
 namespace pathwise::window {
 namespace {
 
@@ -158,27 +156,6 @@ std::string menuListing(const Menu& menu) {
     std::string out;
     listItems(menu, 0, out);
     return out;
-}
-
-std::string quotedText(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 } // namespace pathwise::window

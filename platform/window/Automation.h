@@ -9,6 +9,7 @@
 
 #include "window/Message.h"
 #include "window/Messages.h"
+#include "window/QuotedText.h"
 
 #include <optional>
 #include <string>
@@ -80,10 +81,5 @@ inline constexpr MessageId AM_ANSWER = 0x7F0A;
 //
 // Every line ends with '\n'; an empty menu gives an empty text.
 [[nodiscard]] std::string menuListing(const Menu& menu);
-
-// A text inside a record of an automation answer or of deskctl's output: in
-// double quotes, with '"' and '\\' escaped by a backslash, tab and line feed
-// as "\t" and "\n", other control characters as "\xNN".
-[[nodiscard]] std::string quotedText(std::string_view text);
 
 } // namespace pathwise::window

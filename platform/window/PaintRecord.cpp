@@ -1,28 +1,13 @@
 #include "window/PaintRecord.h"
 
+#include "window/QuotedText.h"
+
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
 namespace pathwise::window {
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string numbers(std::initializer_list<int> values) {
     std::string out;
@@ -44,16 +29,17 @@ std::string formatColor(Color color) {
 std::string formatPaintRecord(const PaintRecord& r) {
     switch (r.kind) {
     case PaintRecord::Kind::text:
-        return "text" + numbers({r.x, r.y}) + ' ' + quoted(r.text) +
+        return "text" + numbers({r.x, r.y}) + ' ' + quotedText(r.text, TabAndLineFeed::hex) +
                " fg=" + formatColor(r.foreground) + " bg=" + formatColor(r.background);
     case PaintRecord::Kind::transparentText:
-        return "transparent-text" + numbers({r.x, r.y}) + ' ' + quoted(r.text) +
-               " fg=" + formatColor(r.foreground);
+        return "transparent-text" + numbers({r.x, r.y}) + ' ' +
+               quotedText(r.text, TabAndLineFeed::hex) + " fg=" + formatColor(r.foreground);
     case PaintRecord::Kind::fill:
         return "fill" + numbers({r.x, r.y, r.width, r.height}) +
                " color=" + formatColor(r.foreground);
     case PaintRecord::Kind::bitmap:
-        return "bitmap" + numbers({r.x, r.y, r.width, r.height}) + ' ' + quoted(r.text);
+        return "bitmap" + numbers({r.x, r.y, r.width, r.height}) + ' ' +
+               quotedText(r.text, TabAndLineFeed::hex);
     }
     return {};
 }

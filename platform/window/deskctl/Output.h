@@ -2,7 +2,7 @@
 
 // deskctl's output: one record per line, fields separated by one space,
 // texts that may hold spaces in double quotes (see quotedText in
-// window/Automation.h). A command whose answer is one text (title, text,
+// window/QuotedText.h). A command whose answer is one text (title, text,
 // items) prints it as it is.
 //
 //   windows:   HWND CLASS "TITLE" MODULE PID LEFT,TOP,RIGHT,BOTTOM FLAGS
