@@ -1,6 +1,6 @@
 #include "profile/AtomicFile.h"
 
-#include "profile/FileDescriptor.h"
+#include "desktop/Fd.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,11 +36,11 @@ public:
     bool closeAndRenameTo(const std::filesystem::path& target);
 
 private:
-    TempFile(std::filesystem::path path, FileDescriptor fd)
+    TempFile(std::filesystem::path path, desktop::Fd fd)
         : path_(std::move(path)), fd_(std::move(fd)) {}
 
     std::filesystem::path path_;
-    FileDescriptor fd_;
+    desktop::Fd fd_;
     bool placed_ = false;
 };
 
@@ -55,7 +55,7 @@ std::optional<TempFile> TempFile::createBeside(const std::filesystem::path& targ
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         auto path = tempNameBeside(target, random);
-        FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        desktop::Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.valid())
             return TempFile(std::move(path), std::move(fd));
         if (errno != EEXIST)
@@ -96,7 +96,7 @@ bool takeOverAttributes(int fd, const std::filesystem::path& target) {
 }
 
 void syncDirectory(const std::filesystem::path& dir) {
-    const FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const desktop::Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         (void)::fsync(fd.get());
 }

@@ -1,6 +1,6 @@
 #include "profile/FileBytes.h"
 
-#include "profile/FileDescriptor.h"
+#include "desktop/Fd.h"
 
 #include <array>
 #include <cerrno>
@@ -32,7 +32,7 @@ bool readAll(int fd, std::string& bytes) {
 } // namespace
 
 FileBytes readFileBytes(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    desktop::Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid())
         return {errno == ENOENT ? FileBytes::Status::missing : FileBytes::Status::failed, {}};
     FileBytes result{FileBytes::Status::read, {}};

@@ -72,7 +72,7 @@ std::filesystem::path lockFileFor(const std::filesystem::path& canonicalFile) {
 std::optional<FileLock> FileLock::acquire(const std::filesystem::path& canonicalFile) {
     if (!ensurePrivateDirectory(lockDirectory()))
         return std::nullopt;
-    FileDescriptor fd(openLockFile(lockFileFor(canonicalFile)));
+    desktop::Fd fd(openLockFile(lockFileFor(canonicalFile)));
     if (!fd.valid() || !lockExclusively(fd.get()))
         return std::nullopt;
     return FileLock(std::move(fd));

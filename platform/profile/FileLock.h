@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/FileDescriptor.h"
+#include "desktop/Fd.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,9 +27,9 @@ public:
     acquire(const std::filesystem::path& canonicalFile);
 
 private:
-    explicit FileLock(FileDescriptor fd) : fd_(std::move(fd)) {}
+    explicit FileLock(desktop::Fd fd) : fd_(std::move(fd)) {}
 
-    FileDescriptor fd_;
+    desktop::Fd fd_;
 };
 
 } // namespace pathwise::profile
