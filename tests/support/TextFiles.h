@@ -14,4 +14,8 @@ std::string readTextFile(const std::filesystem::path& path);
 // The lines, each ended by a newline.
 std::string joinedLines(const std::vector<std::string>& lines);
 
+inline bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 } // namespace pathwise::testing

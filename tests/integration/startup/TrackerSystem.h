@@ -30,10 +30,6 @@ using Lines = std::vector<std::string>;
 inline const std::string kDemo = std::string(DEMO_DIR) + "/DEMO.HLP";
 inline const std::string kTrackerHelp = std::string(TRACKER_HELP_DIR) + "/LODESTAR.HLP";
 
-inline bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 inline std::string upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

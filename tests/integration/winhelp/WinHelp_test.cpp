@@ -33,9 +33,7 @@ Lines deskctl(const Lines& args) {
     return testing::deskctlLines(args);
 }
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using testing::contains;
 
 class WinHelpTest : public ::testing::Test {
 protected:
