@@ -6,6 +6,7 @@
 // Input: byte 0 picks the edit and the value, byte 1 the section, byte 2 the
 // key (existing names or new ones); the rest is the file's text.
 
+#include "FuzzInput.h"
 #include "profile/AsciiText.h"
 #include "profile/IniLine.h"
 #include "profile/IniText.h"
@@ -215,12 +216,7 @@ void checkEdit(const IniText& before, const IniText& after, const Edit& e) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t controlBytes = 3;
-    std::array<std::uint8_t, controlBytes> control{};
-    for (std::size_t i = 0; i < controlBytes && i < size; ++i)
-        control[i] = data[i];
-    const std::size_t skip = size < controlBytes ? size : controlBytes;
-    const std::string_view text(reinterpret_cast<const char*>(data) + skip, size - skip);
+    const auto [control, text] = pathwise::fuzz::splitFuzzInput<3>(data, size);
 
     const auto original = IniText::parse(text);
     check(original.serialise() == text);

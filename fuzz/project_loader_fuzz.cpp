@@ -9,6 +9,7 @@
 // byte first) give how many bytes of the rest belong to the project, all of
 // them when the number is larger; the keyword file has the bytes after those.
 
+#include "FuzzInput.h"
 #include "project/LoadProject.h"
 
 #include <algorithm>
@@ -117,12 +118,7 @@ void checkKeywords(const KeywordIndex& index) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t controlBytes = 3;
-    std::array<std::uint8_t, controlBytes> control{};
-    for (std::size_t i = 0; i < controlBytes && i < size; ++i)
-        control[i] = data[i];
-    const std::size_t skip = size < controlBytes ? size : controlBytes;
-    const std::string_view text(reinterpret_cast<const char*>(data) + skip, size - skip);
+    const auto [control, text] = pathwise::fuzz::splitFuzzInput<3>(data, size);
     const std::size_t split = std::min<std::size_t>(control[1] | control[2] << 8, text.size());
 
     const bool minimise = control[0] & 1;
