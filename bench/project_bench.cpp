@@ -5,6 +5,7 @@
 #include "LargeProject.h"
 #include "RatioReporter.h"
 #include "TempDir.h"
+#include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
 #include "project/LoadProject.h"
 #include "window/Application.h"
@@ -12,7 +13,6 @@
 #include "window/RecordingPaintContext.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -49,8 +49,10 @@ void ReadProjectFilesPlainly(benchmark::State& state) {
     for (auto _ : state) {
         bytes = 0;
         for (const char* extension : {".HPJ", ".KEY"}) {
-            std::ifstream in(std::filesystem::path(help).replace_extension(extension), std::ios::binary);
-            std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::ifstream in(std::filesystem::path(help).replace_extension(extension),
+                             std::ios::binary);
+            std::string content{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
             bytes += content.size();
             benchmark::DoNotOptimize(content.data());
         }
@@ -64,8 +66,8 @@ void LoadLargestProject(benchmark::State& state) {
     tracker::PrivateProfileAccess profile;
     auto project = std::make_unique<tracker::Project>();
     for (auto _ : state) {
-        const auto loaded = tracker::LoadProject(*project, {ui, profile, false},
-                                                 largeProject().helpFile.string());
+        const auto loaded =
+            tracker::LoadProject(*project, {ui, profile, false}, largeProject().helpFile.string());
         benchmark::DoNotOptimize(loaded);
     }
     if (project->Table.TopicCount != 900 || project->Keywords.EntryCount != 4000)
@@ -79,7 +81,9 @@ void PaintAllRows(benchmark::State& state) {
     testing::PrivateDesktop desktop;
     auto app = window::Application::start("BENCH", std::make_unique<window::HeadlessHost>());
     auto project = std::make_unique<tracker::Project>();
-    tracker::TOutlineWindow outline(*app, *project, {});
+    tracker::TrackerState trackerState;
+    tracker::LiveLinks links(*app);
+    tracker::TOutlineWindow outline(*app, *project, trackerState, links);
     if (!outline.Create()) {
         state.SkipWithError("no outline window");
         return;

@@ -4,6 +4,7 @@
 // help viewer's topic before it runs the second command.
 
 #include "LibraryContext.h"
+#include "TrackerCommands.h"
 #include "TrackerLink.h"
 #include "lodestar.h"
 #include "window/Application.h"
@@ -11,6 +12,7 @@
 #include <initializer_list>
 
 using namespace pathwise::lodestar;
+namespace cmd = pathwise::cmd;
 
 namespace {
 
@@ -39,34 +41,34 @@ int16_t postToTracker(Sync sync, std::initializer_list<int> commands) {
 extern "C" {
 
 int16_t UP1LEVEL(void) {
-    return postToTracker(Sync::first, {200, 9});
+    return postToTracker(Sync::first, {cmd::FollowHelp, cmd::UpOneLevel});
 }
 int16_t SECONDUP1LEVEL(void) {
-    return postToTracker(Sync::no, {10});
+    return postToTracker(Sync::no, {cmd::SecondaryUpOneLevel});
 }
 int16_t SEARCHWORD(void) {
-    return postToTracker(Sync::no, {124});
+    return postToTracker(Sync::no, {cmd::WordSearch});
 }
 int16_t SEARCHTITLE(void) {
-    return postToTracker(Sync::no, {15});
+    return postToTracker(Sync::no, {cmd::TitleSearch});
 }
 int16_t SHOWNEXT(void) {
-    return postToTracker(Sync::no, {7});
+    return postToTracker(Sync::no, {cmd::SecondaryNext});
 }
 int16_t SHOWPREVIOUS(void) {
-    return postToTracker(Sync::no, {8});
+    return postToTracker(Sync::no, {cmd::SecondaryPrevious});
 }
 int16_t SHOWHELP(void) {
-    return postToTracker(Sync::no, {133});
+    return postToTracker(Sync::no, {cmd::Overview});
 }
 int16_t PRINTTOPICS(void) {
-    return postToTracker(Sync::no, {135});
+    return postToTracker(Sync::no, {cmd::PrintTopics});
 }
 int16_t TOPICGROUP(void) {
-    return postToTracker(Sync::first, {200, 138});
+    return postToTracker(Sync::first, {cmd::FollowHelp, cmd::TopicGroups});
 }
 int16_t ADDTOPICGROUP(void) {
-    return postToTracker(Sync::first, {200, 21});
+    return postToTracker(Sync::first, {cmd::FollowHelp, cmd::AddTopic});
 }
 
 } // extern "C"

@@ -3,7 +3,9 @@
 
 #include "FixedText.h"
 #include "LibraryContext.h"
+#include "TrackerCommands.h"
 #include "TrackerLink.h"
+#include "WindowClasses.h"
 #include "lodestar.h"
 #include "window/Application.h"
 #include "window/Messages.h"
@@ -30,7 +32,7 @@ bool namesProject(const char* name) {
 int16_t followInTracker(pathwise::window::Application* app, TrackerAndFocus target) {
     if (app == nullptr || target.tracker == 0 || !app->invalidate(target.tracker))
         return 0;
-    const bool posted = postCommands(app, target.tracker, {200});
+    const bool posted = postCommands(app, target.tracker, {pathwise::cmd::FollowHelp});
     if (!target.keepFocus)
         return posted ? 1 : 0;
     return static_cast<int16_t>(app->desktop().setFocus(target.tracker));
@@ -100,7 +102,8 @@ int16_t REGISTERFILE(const char* name) {
 const char* GETHFNAME(void) {
     auto& library = LibraryContext::instance();
     auto* app = library.application();
-    const WindowHandle found = app != nullptr ? app->desktop().findWindow(kTrackerClass) : 0;
+    const WindowHandle found =
+        app != nullptr ? app->desktop().findWindow(pathwise::window_class::TrackerMain) : 0;
     char* text = library.returned().fileName;
     library.withState([found, text](LibraryState& state) {
         state.trackerWindow = found;

@@ -4,6 +4,8 @@
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
 
+#include <cstdio>
+
 namespace pathwise::lodestar {
 
 LibraryContext& LibraryContext::instance() {
@@ -27,28 +29,46 @@ window::Application* LibraryContext::application() {
     if (window::Application* current = window::Application::current())
         return current;
     if (!own_)
-        own_ = window::Application::start("LODESTAR", std::make_unique<window::HeadlessHost>());
+        own_ = window::Application::start("LODESTAR", std::make_unique<window::HeadlessHost>(),
+                                          &whyNoDesktop_);
     return own_.get();
 }
 
 StateLock LibraryContext::lockState() {
-    StateLock lock(area());
-    if (lock.held())
-        return lock;
-    // The shared mutex cannot be recovered: go on with a private state
-    // rather than stop the program.
-    useFallback();
-    return StateLock(*area_);
+    if (SharedArea* shared = area()) {
+        StateLock lock(*shared);
+        if (lock.held())
+            return lock;
+        reportUnshared("its lock cannot be recovered");
+    }
+    return scratchLock();
 }
 
-SharedArea& LibraryContext::area() {
+SharedArea* LibraryContext::area() {
     window::Application* app = application();
     const Connection now = connectionOf(app);
-    if (area_ == nullptr || !(now == connection_)) {
+    if (!attached_ || !(now == connection_)) {
         connection_ = now;
         attach(app);
     }
-    return *area_;
+    return area_;
+}
+
+// Without the shared state an export works on a fresh, empty state each time:
+// nothing it is told is kept, so no program mistakes a state of its own for
+// the one the others share.
+StateLock LibraryContext::scratchLock() {
+    if (!scratch_)
+        scratch_ = std::make_unique<SharedArea>();
+    initialiseSharedArea(*scratch_);
+    return StateLock(*scratch_);
+}
+
+void LibraryContext::reportUnshared(const std::string& why) {
+    if (why == reported_)
+        return;
+    reported_ = why;
+    std::fprintf(stderr, "lodestar: no state shared with other programs: %s\n", why.c_str());
 }
 
 LibraryContext::Connection LibraryContext::connectionOf(window::Application* app) const {
@@ -60,25 +80,22 @@ LibraryContext::Connection LibraryContext::connectionOf(window::Application* app
 void LibraryContext::attach(window::Application* app) {
     segment_ = {};
     area_ = nullptr;
-    if (app != nullptr) {
-        auto segment = app->desktop().attachSegment(kSegmentName,
-                                                    static_cast<std::uint32_t>(sizeof(SharedArea)));
-        if (segment && segment->size() >= sizeof(SharedArea) &&
-            prepareSharedArea(*static_cast<SharedArea*>(segment->data()))) {
-            segment_ = std::move(*segment);
-            area_ = static_cast<SharedArea*>(segment_.data());
-            return;
-        }
+    attached_ = true;
+    if (app == nullptr) {
+        reportUnshared("cannot reach the desktop " + desktop::desktopDirectory().string() + ": " +
+                       whyNoDesktop_);
+        return;
     }
-    useFallback();
-}
-
-void LibraryContext::useFallback() {
-    if (!fallback_) {
-        fallback_ = std::make_unique<SharedArea>();
-        initialiseSharedArea(*fallback_);
+    auto segment =
+        app->desktop().attachSegment(kSegmentName, static_cast<std::uint32_t>(sizeof(SharedArea)));
+    if (segment && segment->size() >= sizeof(SharedArea) &&
+        prepareSharedArea(*static_cast<SharedArea*>(segment->data()))) {
+        segment_ = std::move(*segment);
+        area_ = static_cast<SharedArea*>(segment_.data());
+        reported_.clear();
+        return;
     }
-    area_ = fallback_.get();
+    reportUnshared("the desktop's shared segment cannot be used");
 }
 
 } // namespace pathwise::lodestar

@@ -15,8 +15,10 @@
 // whenever the application or the desktop has changed since (a program that
 // ends its application and starts another, a test that moves to a fresh
 // desktop). Without any desktop, or with a segment left by an incompatible
-// build, the program works on a private state of its own: every export still
-// answers, but nobody else sees it.
+// build, the library says so once on the standard error, and every export
+// works on a fresh, empty state: it answers as it would on an empty shared
+// state, and keeps nothing, so no program mistakes a state of its own for
+// the shared one.
 //
 // Exports are called from the program's main thread, the thread that owns its
 // application object.
@@ -73,15 +75,20 @@ private:
         bool operator==(const Connection&) const = default;
     };
 
-    SharedArea& area();
+    // The shared state; null when there is none to have.
+    SharedArea* area();
     Connection connectionOf(window::Application* app) const;
     void attach(window::Application* app);
-    void useFallback();
+    StateLock scratchLock();
+    void reportUnshared(const std::string& why);
 
     std::unique_ptr<window::Application> own_;
     desktop::SharedSegment segment_;
-    std::unique_ptr<SharedArea> fallback_;
+    std::unique_ptr<SharedArea> scratch_;
     SharedArea* area_ = nullptr;
+    bool attached_ = false;
+    std::string reported_; // the last reason told, so each is told once
+    std::string whyNoDesktop_;
     Connection connection_;
     ReturnedTexts returned_{};
 };

@@ -34,7 +34,7 @@ struct SharedArea {
 // incompatible build of the library or never became ready.
 bool prepareSharedArea(SharedArea& area);
 
-// Initialises an area that no other program can see (the fallback).
+// Initialises an area that no other program can see (a scratch state).
 void initialiseSharedArea(SharedArea& area);
 
 } // namespace pathwise::lodestar

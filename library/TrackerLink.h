@@ -18,9 +18,6 @@ class Application;
 
 namespace pathwise::lodestar {
 
-// The tracker's main window's class.
-inline constexpr const char* kTrackerClass = "TrackerMain";
-
 bool isLiveWindow(window::Application* app, WindowHandle window);
 bool isMinimisedWindow(window::Application* app, WindowHandle window);
 

@@ -45,15 +45,15 @@ bool ClosedActiveSecondary(window::Application& app) {
 }
 
 int RunTracker(window::Application& app, const std::string& commandLine) {
-    const StartModes modes = ReadStartModes(commandLine);
-    const int show = modes.MinimiseMode ? window::SW_MINIMIZE : window::SW_SHOWNORMAL;
-    if (HandOverToRunningTracker(app, modes))
+    TrackerState state{.Modes = ReadStartModes(commandLine)};
+    const int show = state.Modes.MinimiseMode ? window::SW_MINIMIZE : window::SW_SHOWNORMAL;
+    if (HandOverToRunningTracker(app, state.Modes))
         return 1;
-    StartViewerIfNeeded(app, commandLine);
-    FirstActivation = true;
+    StartViewerIfNeeded(app, commandLine, state);
+    state.FirstActivation = true;
     if (ClosedActiveSecondary(app))
         return 0;
-    TTrackerApp tracker(app, modes, show);
+    TTrackerApp tracker(app, state, show);
     if (!tracker.InitInstance()) {
         std::fprintf(stderr, "pathwise: cannot create the outline window\n");
         return 1;

@@ -4,6 +4,7 @@
 #include "ViewerButtons.h"
 #include "window/Application.h"
 #include "window/HelpRequest.h"
+#include "window/HelpWindowClasses.h"
 #include "window/MessageBox.h"
 
 namespace pathwise::winhelp {
@@ -27,7 +28,7 @@ HelpViewer::HelpViewer(Application& app, HelpExtension& extension,
                        std::vector<std::filesystem::path> helpFolders)
     : app_(app), extension_(extension), printer_(std::move(printer)),
       helpFolders_(std::move(helpFolders)), main_(app, *this),
-      secondary_(app, "MS_WINTOPIC_SECONDARY"), history_(app) {}
+      secondary_(app, window_class::HelpSecondary), history_(app) {}
 
 bool HelpViewer::open() {
     if (!main_.open(titleFor({}), kMainPlace))

@@ -2,6 +2,7 @@
 
 #include "window/Application.h"
 #include "window/ControlFactory.h"
+#include "window/HelpWindowClasses.h"
 
 namespace pathwise::winhelp {
 
@@ -15,7 +16,7 @@ constexpr Rect kPlace{420, 0, 640, 300};
 } // namespace
 
 bool HistoryWindow::open(Hwnd owner, const std::vector<std::string>& titles) {
-    if (!create(WindowSpec{.className = "MS_WIN_PATH",
+    if (!create(WindowSpec{.className = window_class::HelpHistory,
                            .title = "History",
                            .style = WS_OVERLAPPEDWINDOW,
                            .rect = kPlace,

@@ -7,12 +7,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -38,17 +40,52 @@ StartLock::~StartLock() {
         ::flock(fd_.get(), LOCK_UN);
 }
 
+namespace {
+
+constexpr const char* kServiceName = "pathwise-desktopd";
+
+// The folder of this library (libpathwise_desktop.so), wherever the program
+// that loaded it lies.
+std::filesystem::path libraryFolder() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&serviceProgram), &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    std::error_code ec;
+    const auto library = std::filesystem::canonical(info.dli_fname, ec);
+    return ec ? std::filesystem::path{} : library.parent_path();
+}
+
+// Where the service may lie: beside the running program; beside the
+// programs of the tree this library belongs to (bin/ of a build, libexec/
+// of an installation, next to its lib/); where it was to be installed.
+std::vector<std::filesystem::path> serviceCandidates() {
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec)
+        candidates.push_back(self.parent_path() / kServiceName);
+    if (const auto lib = libraryFolder(); !lib.empty()) {
+        candidates.push_back(lib.parent_path() / "bin" / kServiceName);
+        candidates.push_back(lib.parent_path() / "libexec" / kServiceName);
+    }
+    candidates.emplace_back(PATHWISE_INSTALLED_DESKTOPD);
+    return candidates;
+}
+
+bool isProgram(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+} // namespace
+
 std::filesystem::path serviceProgram() {
     if (const char* own = std::getenv(kServiceProgramEnv); own != nullptr && *own != '\0')
         return own;
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = self.parent_path() / "pathwise-desktopd";
-        if (std::filesystem::exists(beside, ec))
-            return beside;
-    }
-    return PATHWISE_INSTALLED_DESKTOPD;
+    const auto candidates = serviceCandidates();
+    for (const auto& candidate : candidates)
+        if (isProgram(candidate))
+            return candidate;
+    return candidates.back();
 }
 
 namespace {

@@ -30,6 +30,9 @@ HostKind chooseHostKind(const EnvironmentLookup& environment) {
 std::unique_ptr<window::Host> chooseHost(int& argc, char** argv) {
     if (chooseHostKind([](const char* name) { return std::getenv(name); }) == HostKind::qt)
         return std::make_unique<QtHost>(argc, argv);
+    // A picture asked of this program cannot be made without a display; the
+    // request is not handed on to the programs it starts either.
+    ::unsetenv("PATHWISE_SCREENSHOT");
     return std::make_unique<window::HeadlessHost>();
 }
 

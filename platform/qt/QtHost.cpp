@@ -11,6 +11,8 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
 #include <QScreen>
@@ -37,7 +39,7 @@ QtHost::QtHost(int& argc, char** argv) {
     if (QApplication::instance() == nullptr)
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (auto path = ScreenshotTrigger::requestedPath())
+    if (auto path = ScreenshotTrigger::takeRequest())
         screenshot_ = std::make_unique<ScreenshotTrigger>(*path);
 }
 
@@ -157,6 +159,12 @@ Size QtHost::clientSizeFor(const Window& window) const {
 void QtHost::waitForInput(Application& app, std::chrono::milliseconds limit) {
     controls_.refreshAll(); // also what a program changed in a control's model directly
     waitForQtInput(app, limit);
+}
+
+void QtHost::drawNow(Application&) {
+    controls_.refreshAll();
+    // Paint and window-system events only: keys and clicks wait for the loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtHost::beep(Beep) {

@@ -37,6 +37,7 @@ public:
     void paint(window::Window& window) override;
     window::Size clientSizeFor(const window::Window& window) const override;
     void waitForInput(window::Application& app, std::chrono::milliseconds limit) override;
+    void drawNow(window::Application& app) override;
     void beep(window::Beep kind) override;
     window::DialogBaseUnits
     dialogBaseUnits(const std::optional<window::DialogFont>& font) const override;

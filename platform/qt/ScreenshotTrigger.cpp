@@ -1,9 +1,11 @@
 #include "qt/ScreenshotTrigger.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 
 namespace pathwise::qt {
@@ -22,11 +24,14 @@ QPixmap picture(QWidget& widget) {
 
 } // namespace
 
-std::optional<QString> ScreenshotTrigger::requestedPath() {
+std::optional<QString> ScreenshotTrigger::takeRequest() {
     const char* path = std::getenv("PATHWISE_SCREENSHOT");
-    if (path == nullptr || *path == '\0')
+    const QString request = path != nullptr ? QString::fromLocal8Bit(path) : QString();
+    // The request is this program's: programs it starts do not inherit it.
+    ::unsetenv("PATHWISE_SCREENSHOT");
+    if (request.isEmpty())
         return std::nullopt;
-    return QString::fromLocal8Bit(path);
+    return request;
 }
 
 ScreenshotTrigger::ScreenshotTrigger(QString path)
@@ -49,11 +54,17 @@ void ScreenshotTrigger::save() {
     done_ = true;
     if (!widget_)
         return;
-    const QString aside = path_ + QStringLiteral(".part.png");
-    if (!picture(*widget_).save(aside, "PNG"))
+    // Written aside under a name of this program's own, then renamed over the
+    // target in one step: the file is always a whole picture.
+    const QString aside =
+        path_ + QStringLiteral(".%1.part.png").arg(QCoreApplication::applicationPid());
+    if (!picture(*widget_).save(aside, "PNG")) {
+        QFile::remove(aside);
         return;
-    QFile::remove(path_);
-    QFile::rename(aside, path_);
+    }
+    if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path_).constData()) !=
+        0)
+        QFile::remove(aside);
 }
 
 } // namespace pathwise::qt

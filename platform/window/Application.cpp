@@ -15,13 +15,18 @@ Application* currentApplication = nullptr;
 
 } // namespace
 
-Application* Application::current() { return currentApplication; }
+Application* Application::current() {
+    return currentApplication;
+}
 
 std::unique_ptr<Application> Application::start(const std::string& module,
-                                                std::unique_ptr<Host> host) {
+                                                std::unique_ptr<Host> host, std::string* whyNot) {
     auto desktop = desktop::DesktopClient::connect(module);
-    if (!desktop)
+    if (!desktop) {
+        if (whyNot != nullptr)
+            *whyNot = desktop.error().message;
         return nullptr;
+    }
     return std::make_unique<Application>(std::move(*desktop), std::move(host));
 }
 
@@ -125,6 +130,12 @@ void Application::yield() {
     paintInvalidated();
 }
 
+void Application::paintNow() {
+    (void)takeDesktopEvents(0ms);
+    paintInvalidated();
+    host_->drawNow(*this);
+}
+
 void Application::step(std::chrono::milliseconds wait) {
     if (!takeDesktopEvents(0ms)) {
         quit(1); // the desktop has gone: nothing can go on
@@ -140,6 +151,7 @@ void Application::step(std::chrono::milliseconds wait) {
         paintInvalidated();
         return;
     }
+    started_.waitingForInput(); // whoever started this program goes on now
     host_->waitForInput(*this, wait);
 }
 

@@ -13,6 +13,7 @@
 #include "window/Host.h"
 #include "window/KeyEvent.h"
 #include "window/Message.h"
+#include "window/StartSignal.h"
 
 #include <chrono>
 #include <deque>
@@ -29,9 +30,9 @@ class Window;
 class Application {
 public:
     // Connects to the desktop as `module` under `host`.
-    // Nothing when the desktop cannot be reached.
-    static std::unique_ptr<Application> start(const std::string& module,
-                                              std::unique_ptr<Host> host);
+    // Nothing when the desktop cannot be reached; `whyNot` then tells why.
+    static std::unique_ptr<Application> start(const std::string& module, std::unique_ptr<Host> host,
+                                              std::string* whyNot = nullptr);
     Application(std::unique_ptr<desktop::DesktopClient> desktop, std::unique_ptr<Host> host);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -71,6 +72,9 @@ public:
                   std::chrono::milliseconds limit = std::chrono::hours(24 * 365));
     // Serves what has arrived without waiting (the old platform's yield).
     void yield();
+    // Paints what is invalid and shows it at once, serving no posted message
+    // and no input: they wait for the loop (a load, for one, handles none).
+    void paintNow();
 
     // ---- keys
     void setAccelerators(AcceleratorTable table) { accelerators_ = std::move(table); }
@@ -102,6 +106,7 @@ private:
     std::set<Hwnd> invalid_;
     AcceleratorTable accelerators_;
     AnswerScript answerScript_;
+    StartSignal started_ = StartSignal::fromEnvironment();
     Hwnd focus_ = 0; // this program's window that has the focus, as the desktop told
     bool quitting_ = false;
     int exitCode_ = 0;

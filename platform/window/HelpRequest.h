@@ -9,6 +9,7 @@
 // in the viewer's window NAME. The answer's value is the viewer's result:
 // 0 when it refuses the request, such as an unknown macro.
 
+#include "window/HelpWindowClasses.h"
 #include "window/Messages.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ inline constexpr unsigned HELP_COMMAND = 0x0102;
 inline constexpr MessageId WM_HELPREQUEST = 0x7E01;
 
 // The window class of the help viewer's main window.
-inline constexpr const char* kHelpViewerClass = "MS_WINHELP";
+inline constexpr const char* kHelpViewerClass = window_class::HelpMain;
 
 struct HelpRequestText {
     std::string file;  // as the caller named it, with its ">window" if any

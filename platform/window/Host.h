@@ -42,6 +42,8 @@ public:
 
     // Waits up to `limit` for input: the desktop's events, the user's.
     virtual void waitForInput(Application& app, std::chrono::milliseconds limit) = 0;
+    // Puts what was painted on the screen now, taking no input.
+    virtual void drawNow(Application&) {}
 
     virtual void beep(Beep) {}
 

@@ -2,6 +2,7 @@
 
 #include "window/AsciiCase.h"
 #include "window/FolderSearch.h"
+#include "window/StartSignal.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -92,14 +93,22 @@ int startError(int error) {
     }
 }
 
-// The environment of the started program: ours, with its show command.
-std::vector<std::string> environmentWith(int show) {
-    const std::string key = "PATHWISE_SHOW_COMMAND=";
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The environment of the started program: ours, with its show command and
+// the start signal it closes when it first waits for input.
+std::vector<std::string> environmentWith(int show, const StartWait& wait) {
+    const std::string showKey = "PATHWISE_SHOW_COMMAND=";
+    const std::string signalKey = std::string(kStartedFdEnv) + "=";
     std::vector<std::string> env;
     for (char** each = environ; *each != nullptr; ++each)
-        if (std::string_view(*each).substr(0, key.size()) != key)
+        if (!startsWith(*each, showKey) && !startsWith(*each, signalKey))
             env.emplace_back(*each);
-    env.push_back(key + std::to_string(show));
+    env.push_back(showKey + std::to_string(show));
+    if (wait.valid())
+        env.push_back(wait.environmentEntry());
     return env;
 }
 
@@ -122,14 +131,22 @@ void reapWhenDone(pid_t pid) {
     }).detach();
 }
 
+// Starts the program and, as the old platform did, lets it run until it
+// first waits for input (bounded) before the caller goes on: by then it has
+// made its windows and told the others what they need to know of it.
 int spawn(const fs::path& program, const std::string& argument, int show) {
     std::vector<std::string> args{program.string()};
     if (!argument.empty())
         args.push_back(argument);
-    std::vector<std::string> env = environmentWith(show);
+    StartWait wait = StartWait::make();
+    std::vector<std::string> env = environmentWith(show, wait);
     auto argv = pointersTo(args);
     auto envp = pointersTo(env);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (wait.valid()) // the same number in the program, without close-on-exec
+        posix_spawn_file_actions_adddup2(&actions, wait.programEnd(), wait.programEnd());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -138,11 +155,13 @@ int spawn(const fs::path& program, const std::string& argument, int show) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
     const int error =
-        ::posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv.data(), envp.data());
+        ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return startError(error);
     reapWhenDone(pid);
+    (void)wait.waitForProgram();
     return kProgramStarted;
 }
 

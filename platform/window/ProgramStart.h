@@ -11,6 +11,9 @@
 // the program gets its command line as a single string. The show command goes
 // in the environment variable PATHWISE_SHOW_COMMAND.
 //
+// As on the old platform, winExec returns once the started program first
+// waits for input (or has ended), at most kStartWaitBound later (StartSignal.h).
+//
 // The answer keeps the old convention: above 31 when the program started,
 // 2 when it was not found, other small numbers when it could not start
 // (5: not allowed, 8: out of memory, 11: not a program, 0: anything else).

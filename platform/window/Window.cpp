@@ -127,6 +127,18 @@ void Window::setMenu(Menu menu) {
     menuChanged();
 }
 
+std::optional<bool> Window::checkMark(int command) const {
+    const auto state = menu_ ? menu_->itemState(command) : std::nullopt;
+    return state ? std::optional<bool>(state->checked) : std::nullopt;
+}
+
+void Window::setCheckMark(int command, bool checked) {
+    if (!menu_)
+        return;
+    if (const auto before = menu_->checkItem(command, checked); before && *before != checked)
+        menuChanged();
+}
+
 void Window::menuChanged() {
     if (hwnd_ != 0)
         app_.host().menuChanged(*this);

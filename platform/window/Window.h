@@ -76,10 +76,24 @@ public:
     void setTopMost(bool topMost);
 
     Menu* menu() { return menu_ ? menu_.get() : nullptr; }
+    const Menu* menu() const { return menu_ ? menu_.get() : nullptr; }
     bool hasMenu() const { return menu_ != nullptr; }
     void setMenu(Menu menu);
-    // The menu data changed (a check mark, a text): the host redraws it.
+    // The menu data changed: the host redraws it. The calls below make it.
     void menuChanged();
+
+    // Check marks are the state of the window's switches: the mark of the
+    // first item with the command (nothing when the menu has none), and
+    // setting it, which the menu on the screen shows at once.
+    std::optional<bool> checkMark(int command) const;
+    void setCheckMark(int command, bool checked);
+    // Any other change of the menu (a text, an item added), shown at once.
+    template <class Change> void changeMenu(Change&& change) {
+        if (menu_) {
+            change(*menu_);
+            menuChanged();
+        }
+    }
 
     Scroller* scroller() { return scroller_ ? scroller_.get() : nullptr; }
     void setScroller(Scroller scroller);

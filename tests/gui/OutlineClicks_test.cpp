@@ -3,6 +3,7 @@
 
 #include "GuiFixture.h"
 #include "outline/HostPictures.h"
+#include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
 #include "qt/ClientArea.h"
 #include "window/RecordingPaintContext.h"
@@ -34,8 +35,8 @@ protected:
     void SetUp() override {
         tracker::RegisterPictures(host());
         ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
-        window_ =
-            std::make_unique<tracker::TOutlineWindow>(*app_, *project_, tracker::StartModes{});
+        links_ = std::make_unique<tracker::LiveLinks>(*app_);
+        window_ = std::make_unique<tracker::TOutlineWindow>(*app_, *project_, state_, *links_);
         ASSERT_TRUE(window_->Create());
         app_->setMainWindow(window_.get());
         window_->show(SW_SHOWNORMAL);
@@ -77,6 +78,8 @@ protected:
     }
 
     std::unique_ptr<tracker::Project> project_ = std::make_unique<tracker::Project>();
+    tracker::TrackerState state_;
+    std::unique_ptr<tracker::LiveLinks> links_;
     std::unique_ptr<tracker::TOutlineWindow> window_;
 };
 

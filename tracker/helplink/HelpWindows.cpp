@@ -1,19 +1,20 @@
 #include "helplink/HelpWindows.h"
 
 #include "window/Application.h"
+#include "window/HelpWindowClasses.h"
 
 namespace pathwise::tracker {
 
 const char* HelpWindowClass(HelpWindow kind) {
     switch (kind) {
     case HelpWindow::main:
-        return "MS_WINHELP";
+        return window_class::HelpMain;
     case HelpWindow::secondary:
-        return "MS_WINTOPIC_SECONDARY";
+        return window_class::HelpSecondary;
     case HelpWindow::document:
-        return "MS_WINDOC";
+        return window_class::HelpDocument;
     case HelpWindow::history:
-        return "MS_WIN_PATH";
+        return window_class::HelpHistory;
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #include "outline/EntryStep.h"
 
+#include "TrackerCommands.h"
 #include "outline/LibraryImports.h"
 #include "outline/TOutlineWindow.h"
 #include "window/Application.h"
@@ -42,20 +43,26 @@ bool HandOverToRunningTracker(Application& app, const StartModes& modes) {
             (void)app.desktop().showWindow(running, desktop::ShowCommand::Restore);
             (void)app.desktop().setFocus(running);
         }
-        (void)app.post(running, WM_COMMAND, 50);
+        (void)app.post(running, WM_COMMAND, cmd::Resynchronise);
     }
     return true;
 }
 
-void StartViewerIfNeeded(Application& app, const std::string& commandLine) {
+void StartViewerIfNeeded(Application& app, const std::string& commandLine, TrackerState& state) {
     const auto& lodestar = Lodestar();
     if (lodestar.MONITORSELECT == nullptr || lodestar.MONITORSELECT(0) != -1)
         return;
     if (commandLine.empty()) {
-        messageBox(app, 0, "No help file to load", "Pathwise", MB_OK);
+        messageBox(app, 0, kNoHelpFileText, kNoHelpFileCaption, MB_OK);
+        state.NoHelpFileTold = true;
         return;
     }
-    (void)winExec("WinHelp " + commandLine, SW_SHOWNORMAL);
+    // The start returns once the viewer waits for input: it has registered the
+    // file with the library by then, so the first command 50 finds it.
+    if (winExec("WinHelp " + commandLine, SW_SHOWNORMAL) <= 31) {
+        messageBox(app, 0, "Cannot start the help viewer (WinHelp)", kNoHelpFileCaption, MB_OK);
+        state.NoHelpFileTold = true;
+    }
 }
 
 } // namespace pathwise::tracker

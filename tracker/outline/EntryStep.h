@@ -3,7 +3,7 @@
 // The tracker's entry step: the start mode from the command line, the
 // hand-over to a running tracker, and the start of the help viewer.
 
-#include "outline/StartModes.h"
+#include "outline/TrackerState.h"
 
 #include <string>
 
@@ -21,7 +21,10 @@ StartModes ReadStartModes(const std::string& commandLine);
 bool HandOverToRunningTracker(window::Application& app, const StartModes& modes);
 
 // Starts the help viewer on the command line's file when no viewer has loaded
-// the library yet; with no file, says there is none.
-void StartViewerIfNeeded(window::Application& app, const std::string& commandLine);
+// the library yet, and returns once the viewer waits for input (it has
+// registered the file by then). With no file, or when the viewer cannot be
+// started, it says so, and `state` keeps that the user has been told.
+void StartViewerIfNeeded(window::Application& app, const std::string& commandLine,
+                         TrackerState& state);
 
 } // namespace pathwise::tracker

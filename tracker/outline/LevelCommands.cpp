@@ -1,6 +1,7 @@
 // How many levels the outline shows, and the opening and closing of single
 // nodes. Every level command first forgets the nodes opened one by one.
 
+#include "TrackerCommands.h"
 #include "outline/TOutlineWindow.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void TOutlineWindow::ToggleNode() {
             return;
         }
         const int level = table.Topics[c].Level;
-        RunCommand(level == 1 ? 128 : level == 2 ? 129 : 130);
+        RunCommand(level == 1 ? cmd::Level1 : level == 2 ? cmd::Level2 : cmd::Level3);
         return;
     }
     OpenNode(c);

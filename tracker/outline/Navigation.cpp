@@ -18,7 +18,7 @@ using namespace window;
 // Whether the help file the viewer registered is the one the outline shows,
 // the letters compared without regard to case.
 bool TOutlineWindow::TracksRegisteredFile() {
-    return equalsIgnoringCase(project_.Files.HelpFileName, RegisteredHelpFile());
+    return equalsIgnoringCase(project_.Files.HelpFileName, links_.RegisteredHelpFile());
 }
 
 // ---- from the library ----------------------------------------------------------
@@ -30,7 +30,7 @@ void TOutlineWindow::CmFollowHelp() {
     const TopicNumber before = table.Selection;
     if (!TracksRegisteredFile())
         return; // about another help file; it stays pending
-    const TopicNumber reported = TakeHelpSelection(before);
+    const TopicNumber reported = links_.TakeHelpSelection(before);
     if (table.Contains(reported))
         table.Selection = reported;
     if (DragActive) {
@@ -195,7 +195,7 @@ void TOutlineWindow::CmFocusResults() {
 void TOutlineWindow::CmGoToHelp() {
     if (KeepFocus) {
         TopicTable& table = project_.Table;
-        if (const TopicNumber reported = LastHelpSelection(); table.Contains(reported))
+        if (const TopicNumber reported = links_.LastHelpSelection(); table.Contains(reported))
             table.Selection = reported;
         SelectionChanged();
     }

@@ -9,8 +9,10 @@
 // keeps the last shown row selected, so the selection never lands on a
 // topic the user cannot see.
 
+#include "TrackerCommands.h"
 #include "outline/TOutlineWindow.h"
 #include "window/Application.h"
+#include "window/HelpWindowClasses.h"
 
 #include <algorithm>
 
@@ -78,9 +80,9 @@ MessageResult TOutlineWindow::wmLButtonDown(const Message& m) {
 // A left press on the text of the selected topic.
 void TOutlineWindow::PressOnSelected(unsigned keys) {
     if (keys & MK_RBUTTON)
-        RunCommand(21);
+        RunCommand(cmd::AddTopic);
     else if (keys & MK_CONTROL)
-        RunCommand(138);
+        RunCommand(cmd::TopicGroups);
     else
         ActOnSelection();
 }
@@ -102,7 +104,7 @@ MessageResult TOutlineWindow::wmMouseMove(const Message& m) {
     TopicTable& table = project_.Table;
     const int row = RowAt(m.lparam);
     if (row >= 0 && row < table.TopicCount) {
-        const Hwnd viewer = app().desktop().findWindow("MS_WINHELP");
+        const Hwnd viewer = app().desktop().findWindow(window_class::HelpMain);
         if (viewer != 0 && app().desktop().focus() == viewer)
             return {};
         const TopicNumber topic = TopicOfRow(std::min(row, shownRows_ - 1));
@@ -139,9 +141,9 @@ MessageResult TOutlineWindow::wmRButtonDown(const Message& m) {
 void TOutlineWindow::RightPressOnSelected(unsigned keys) {
     const TopicNumber topic = project_.Table.Selection;
     if (keys & (MK_CONTROL | MK_LBUTTON))
-        RunCommand(21);
+        RunCommand(cmd::AddTopic);
     else if (modes_.GoToMode)
-        HandOverTopic(topic);
+        links_.HandOverTopic(project_.Table.Topics[topic].ContextString);
     else if (!modes_.CrossRefMode)
         ShowTopicSecondary(topic);
 }

@@ -1,5 +1,7 @@
 #include "outline/OutlinePlacement.h"
 
+#include "resources/TrackerMenus.h"
+
 namespace pathwise::tracker {
 
 namespace {
@@ -22,12 +24,12 @@ OutlinePlacement PlaceOutline(const window::Rect& screen,
     OutlinePlacement placement;
     placement.rect = window::Rect{left, top, screen.right, screen.bottom};
     if (modes.CrossRefMode)
-        placement.menuName = "CrossRefMain";
+        placement.menuName = menu_name::CrossRefMain;
     else if (modes.GoToMode)
-        placement.menuName = "JumpTopicMain";
+        placement.menuName = menu_name::JumpTopicMain;
     else
-        placement.menuName =
-            placement.rect.width() < kSmallMenuWidth ? "TrackerMainSmall" : "TrackerMain";
+        placement.menuName = placement.rect.width() < kSmallMenuWidth ? menu_name::TrackerMainSmall
+                                                                      : menu_name::TrackerMain;
     return placement;
 }
 

@@ -12,12 +12,3 @@ struct StartModes {
 };
 
 } // namespace pathwise::tracker
-
-namespace pathwise::tracker {
-
-// Set by the entry step; the first command 50 that loads a project clears it.
-inline bool FirstActivation = false;
-// Set by commands 3 and 100 in CrossRefMode when another help file was opened.
-inline bool FileReopened = false;
-
-} // namespace pathwise::tracker

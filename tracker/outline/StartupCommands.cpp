@@ -1,6 +1,7 @@
 // The commands of the start-up: 50 (follow the help file registered with the
 // library), 3 (open another help file) and 100 (reopen the one tracked before).
 
+#include "TrackerCommands.h"
 #include "helplink/HelpWindows.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/PrivateProfile.h"
@@ -42,19 +43,26 @@ void TOutlineWindow::CmResynchronise() {
     if (modes_.companion())
         return;
     const std::string old = project_.Files.HelpFileName;
-    project_.Files.SetHelpFileName(RegisteredHelpFile());
+    project_.Files.SetHelpFileName(links_.RegisteredHelpFile());
     const std::string& now = project_.Files.HelpFileName;
+    if (now.empty()) {
+        // No help file has registered (the viewer could not open the one
+        // named, or shows none): say so once, rather than track nothing.
+        project_.Files.SetHelpFileName(old);
+        TellNoHelpFile();
+        return;
+    }
     if (equalsIgnoringCase(now, old)) {
         if (const Hwnd doc = FindHelpWindow(app(), HelpWindow::document)) {
             (void)app().post(doc, WM_CLOSE);
             ShowTopic(project_.Table.Selection);
         }
-        project_.Table.Selection = LastHelpSelection();
+        project_.Table.Selection = links_.LastHelpSelection();
         SelectionChanged();
         return;
     }
     if (old.find(kOwnHelpFile) == std::string::npos &&
-        now.find(kOwnHelpFile) != std::string::npos && !FirstActivation) {
+        now.find(kOwnHelpFile) != std::string::npos && !state_.FirstActivation) {
         project_.Files.SetHelpFileName(old);
         return;
     }
@@ -64,7 +72,7 @@ void TOutlineWindow::CmResynchronise() {
         return;
     }
     const Hwnd help = FindHelpWindow(app(), HelpWindow::main);
-    if (!FirstActivation) {
+    if (!state_.FirstActivation) {
         if (help != 0)
             (void)app().desktop().setFocus(help);
         return;
@@ -84,7 +92,7 @@ void TOutlineWindow::FirstSteps() {
         if (target != 0)
             (void)app().desktop().setFocus(target);
     }
-    FirstActivation = false;
+    state_.FirstActivation = false;
     RunAutoexecMacro();
     AddRecentFileItem();
 }
@@ -103,21 +111,26 @@ void TOutlineWindow::AddRecentFileItem() {
         profile::getProfileString("LODESTAR", "LastOpenFile", "", kFileNameSize);
     LastOpenFile = recent.empty() ? file : recent;
     profile::writeProfileString("LODESTAR", "LastOpenFile", file);
-    Menu* bar = menu();
-    Menu* filePopup = bar != nullptr ? bar->popupAt(0) : nullptr;
-    if (filePopup == nullptr)
-        return;
-    filePopup->appendItem(100, RecentItemText(LastOpenFile));
-    menuChanged();
+    changeMenu([this](Menu& bar) {
+        if (Menu* filePopup = bar.popupAt(0))
+            filePopup->appendItem(cmd::ReopenFile, RecentItemText(LastOpenFile));
+    });
 }
 
 // Commands 3 and 100, first step: the item offers the file tracked until now.
 void TOutlineWindow::RememberCurrentFile() {
     const std::string file = project_.Files.HelpFileName;
-    if (Menu* bar = menu(); bar != nullptr && bar->setItemText(100, RecentItemText(file)))
-        menuChanged();
+    changeMenu([&file](Menu& bar) { bar.setItemText(cmd::ReopenFile, RecentItemText(file)); });
     LastOpenFile = file;
     profile::writeProfileString("LODESTAR", "LastOpenFile", file);
+}
+
+// Tells the user, once, that no help file is there to follow.
+void TOutlineWindow::TellNoHelpFile() {
+    if (state_.NoHelpFileTold)
+        return;
+    state_.NoHelpFileTold = true;
+    messageBox(app(), hwnd(), kNoHelpFileText, kNoHelpFileCaption, MB_OK);
 }
 
 // Command 3: open another help file, chosen in the file-open dialog.
@@ -154,12 +167,12 @@ void TOutlineWindow::LoadAndFinish() {
         RefreshView();
     }
     if (modes_.CrossRefMode) {
-        FileReopened = true;
+        state_.FileReopened = true;
         return;
     }
     if (ResultsWindow != 0)
         (void)app().post(ResultsWindow, WM_CLOSE);
-    ShowHelpContents(project_.Files.HelpFileName);
+    links_.ShowHelpContents(project_.Files.HelpFileName);
 }
 
 } // namespace pathwise::tracker

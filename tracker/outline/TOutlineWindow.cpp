@@ -1,5 +1,6 @@
 #include "outline/TOutlineWindow.h"
 
+#include "TrackerCommands.h"
 #include "outline/OutlineCaption.h"
 #include "outline/OutlinePlacement.h"
 #include "profile/PrivateProfile.h"
@@ -7,6 +8,7 @@
 #include "resources/TrackerDialogs.h"
 #include "resources/TrackerMenus.h"
 #include "window/Application.h"
+#include "window/HelpWindowClasses.h"
 #include "window/MessageBox.h"
 #include "window/PaintContext.h"
 
@@ -21,7 +23,7 @@ constexpr Size kNodePicture{14, 15};
 constexpr int kNodePictureSpace = 20;
 
 std::optional<Rect> helpDocumentRect(Application& app) {
-    const Hwnd doc = app.desktop().findWindow("MS_WINDOC");
+    const Hwnd doc = app.desktop().findWindow(window_class::HelpDocument);
     if (doc == 0)
         return std::nullopt;
     auto info = app.desktop().windowInfo(doc);
@@ -36,8 +38,9 @@ Color toColor(RgbColour colour) {
 
 } // namespace
 
-TOutlineWindow::TOutlineWindow(Application& app, Project& project, StartModes modes)
-    : Responds(app), project_(project), modes_(modes) {}
+TOutlineWindow::TOutlineWindow(Application& app, Project& project, TrackerState& state,
+                               OutlineLinks& links)
+    : Responds(app), project_(project), state_(state), links_(links) {}
 
 TOutlineWindow::~TOutlineWindow() = default;
 
@@ -48,54 +51,54 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onMessage(WM_LBUTTONUP, &TOutlineWindow::wmLButtonUp),
         onMessage(WM_MOUSEMOVE, &TOutlineWindow::wmMouseMove),
         onMessage(WM_RBUTTONDOWN, &TOutlineWindow::wmRButtonDown),
-        onCommand(12, &TOutlineWindow::CmCollapseLevel),
-        onCommand(13, &TOutlineWindow::CmExpandLevel),
-        onCommand(14, &TOutlineWindow::CmAllLevels),
-        onCommand(128, &TOutlineWindow::CmLevel1),
-        onCommand(129, &TOutlineWindow::CmLevel2),
-        onCommand(130, &TOutlineWindow::CmLevel3),
-        onCommand(11, &TOutlineWindow::CmKeepFocus),
-        onCommand(22, &TOutlineWindow::CmShowContext),
-        onCommand(143, &TOutlineWindow::CmUseColours),
-        onCommand(24, &TOutlineWindow::CmTopMost),
-        onCommand(101, &TOutlineWindow::CmDown),
-        onCommand(102, &TOutlineWindow::CmUp),
-        onCommand(103, &TOutlineWindow::CmPageUp),
-        onCommand(104, &TOutlineWindow::CmPageDown),
+        onCommand(cmd::CollapseLevel, &TOutlineWindow::CmCollapseLevel),
+        onCommand(cmd::ExpandLevel, &TOutlineWindow::CmExpandLevel),
+        onCommand(cmd::AllLevels, &TOutlineWindow::CmAllLevels),
+        onCommand(cmd::Level1, &TOutlineWindow::CmLevel1),
+        onCommand(cmd::Level2, &TOutlineWindow::CmLevel2),
+        onCommand(cmd::Level3, &TOutlineWindow::CmLevel3),
+        onCommand(cmd::KeepFocus, &TOutlineWindow::CmKeepFocus),
+        onCommand(cmd::ShowContext, &TOutlineWindow::CmShowContext),
+        onCommand(cmd::UseColours, &TOutlineWindow::CmUseColours),
+        onCommand(cmd::TopMost, &TOutlineWindow::CmTopMost),
+        onCommand(cmd::Down, &TOutlineWindow::CmDown),
+        onCommand(cmd::Up, &TOutlineWindow::CmUp),
+        onCommand(cmd::PageUp, &TOutlineWindow::CmPageUp),
+        onCommand(cmd::PageDown, &TOutlineWindow::CmPageDown),
         // the help viewer's windows
-        onCommand(105, &TOutlineWindow::ActivateSelection),
-        onCommand(108, &TOutlineWindow::CmShowSecondary),
-        onCommand(1, &TOutlineWindow::CmCloseSecondary),
-        onCommand(2, &TOutlineWindow::CmCloseMainHelp),
-        onCommand(4, &TOutlineWindow::CmQuit),
-        onCommand(18, &TOutlineWindow::CmMinimise),
-        onCommand(119, &TOutlineWindow::CmReposition),
-        onCommand(131, &TOutlineWindow::CmShortCutKeys),
-        onCommand(132, &TOutlineWindow::CmHowToUse),
-        onCommand(133, &TOutlineWindow::CmOverview),
+        onCommand(cmd::ActivateSelection, &TOutlineWindow::ActivateSelection),
+        onCommand(cmd::ShowSecondary, &TOutlineWindow::CmShowSecondary),
+        onCommand(cmd::CloseSecondary, &TOutlineWindow::CmCloseSecondary),
+        onCommand(cmd::CloseMainHelp, &TOutlineWindow::CmCloseMainHelp),
+        onCommand(cmd::Quit, &TOutlineWindow::CmQuit),
+        onCommand(cmd::Minimise, &TOutlineWindow::CmMinimise),
+        onCommand(cmd::Reposition, &TOutlineWindow::CmReposition),
+        onCommand(cmd::ShortCutKeys, &TOutlineWindow::CmShortCutKeys),
+        onCommand(cmd::HowToUse, &TOutlineWindow::CmHowToUse),
+        onCommand(cmd::Overview, &TOutlineWindow::CmOverview),
         // tracking and navigation
-        onCommand(50, &TOutlineWindow::CmResynchronise),
-        onCommand(3, &TOutlineWindow::CmOpenAnother),
-        onCommand(100, &TOutlineWindow::CmReopen),
-        onCommand(122, &TOutlineWindow::CmAbout),
-        onCommand(200, &TOutlineWindow::CmFollowHelp),
-        onCommand(9, &TOutlineWindow::CmUpOneLevel),
-        onCommand(10, &TOutlineWindow::CmSecondaryUpOneLevel),
-        onCommand(7, &TOutlineWindow::CmSecondaryNext),
-        onCommand(8, &TOutlineWindow::CmSecondaryPrevious),
-        onCommand(106, &TOutlineWindow::CmScrollLeft),
-        onCommand(107, &TOutlineWindow::CmScrollRight),
-        onCommand(113, &TOutlineWindow::CmScrollPageUp),
-        onCommand(114, &TOutlineWindow::CmScrollPageDown),
-        onCommand(115, &TOutlineWindow::CmParentLevel),
-        onCommand(116, &TOutlineWindow::CmNextLevel),
-        onCommand(109, &TOutlineWindow::CmFirstTopic),
-        onCommand(112, &TOutlineWindow::CmLastTopic),
-        onCommand(110, &TOutlineWindow::CmPreviousSameLevel),
-        onCommand(111, &TOutlineWindow::CmNextSameLevel),
-        onCommand(117, &TOutlineWindow::CmFocusResults),
-        onCommand(120, &TOutlineWindow::CmGoToHelp),
-        onCommand(121, &TOutlineWindow::CmFocusSecondary),
+        onCommand(cmd::Resynchronise, &TOutlineWindow::CmResynchronise),
+        onCommand(cmd::OpenAnotherFile, &TOutlineWindow::CmOpenAnother),
+        onCommand(cmd::ReopenFile, &TOutlineWindow::CmReopen),
+        onCommand(cmd::About, &TOutlineWindow::CmAbout),
+        onCommand(cmd::FollowHelp, &TOutlineWindow::CmFollowHelp),
+        onCommand(cmd::UpOneLevel, &TOutlineWindow::CmUpOneLevel),
+        onCommand(cmd::SecondaryUpOneLevel, &TOutlineWindow::CmSecondaryUpOneLevel),
+        onCommand(cmd::SecondaryNext, &TOutlineWindow::CmSecondaryNext),
+        onCommand(cmd::SecondaryPrevious, &TOutlineWindow::CmSecondaryPrevious),
+        onCommand(cmd::ScrollLeft, &TOutlineWindow::CmScrollLeft),
+        onCommand(cmd::ScrollRight, &TOutlineWindow::CmScrollRight),
+        onCommand(cmd::ScrollPageUp, &TOutlineWindow::CmScrollPageUp),
+        onCommand(cmd::ScrollPageDown, &TOutlineWindow::CmScrollPageDown),
+        onCommand(cmd::ParentTopic, &TOutlineWindow::CmParentLevel),
+        onCommand(cmd::NextLevel, &TOutlineWindow::CmNextLevel),
+        onCommand(cmd::FirstTopic, &TOutlineWindow::CmFirstTopic),
+        onCommand(cmd::LastTopic, &TOutlineWindow::CmLastTopic),
+        onCommand(cmd::PreviousSameLevel, &TOutlineWindow::CmPreviousSameLevel),
+        onCommand(cmd::NextSameLevel, &TOutlineWindow::CmNextSameLevel),
+        onCommand(cmd::SwitchWindow, &TOutlineWindow::CmFocusResults),
+        onCommand(cmd::GoToHelp, &TOutlineWindow::CmGoToHelp),
+        onCommand(cmd::FocusSecondary, &TOutlineWindow::CmFocusSecondary),
     };
     return table;
 }
@@ -272,14 +275,15 @@ const char* TOutlineWindow::NodePicture(TopicNumber t) const {
 // ---- what a load asks of the window --------------------------------------------
 
 void TOutlineWindow::showMessage(std::string_view text, std::string_view caption) {
-    messageBox(app(), hwnd(), std::string(text), std::string(caption), MB_OK);
+    messageBox(app(), 0, std::string(text), std::string(caption), MB_OK); // no owner
 }
 
 void TOutlineWindow::showWaitDialog() {
     waitDialog_ = std::make_unique<Dialog>(app(), *loadDialogTemplate("WaitMessageDlg"), hwnd());
     waitDialog_->centreOnDesktop();
     waitDialog_->createModeless();
-    app().yield(); // let it be seen before the load starts
+    // Seen before the load starts; what arrives meanwhile runs after the load.
+    app().paintNow();
 }
 
 void TOutlineWindow::hideWaitDialog() {
@@ -290,7 +294,7 @@ void TOutlineWindow::hideWaitDialog() {
 
 // The viewer's report of the topic it shows, taken from the library.
 TopicNumber TOutlineWindow::monitorSelect(TopicNumber current) {
-    return TakeHelpSelection(current);
+    return links_.TakeHelpSelection(current);
 }
 
 void TOutlineWindow::setVerticalScrollUnit(int pixels) {

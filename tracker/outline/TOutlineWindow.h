@@ -4,7 +4,9 @@
 // row, indented by level, with a node picture and a selection bar. Its menu
 // bar and the application's accelerator table carry every command.
 
-#include "outline/StartModes.h"
+#include "WindowClasses.h"
+#include "outline/OutlineLinks.h"
+#include "outline/TrackerState.h"
 #include "project/LoaderUi.h"
 #include "project/Project.h"
 #include "window/Dialog.h"
@@ -19,11 +21,14 @@
 
 namespace pathwise::tracker {
 
-inline constexpr const char* kOutlineClass = "TrackerMain";
+inline constexpr const char* kOutlineClass = window_class::TrackerMain;
 
 class TOutlineWindow : public window::Responds<TOutlineWindow, window::Window>, public LoaderUi {
 public:
-    TOutlineWindow(window::Application& app, Project& project, StartModes modes);
+    // The window works on the program's project and state, and reaches the
+    // help viewer and the library through `links`; all three outlive it.
+    TOutlineWindow(window::Application& app, Project& project, TrackerState& state,
+                   OutlineLinks& links);
     ~TOutlineWindow() override;
 
     // Places the window, chooses its menu and makes it; false when the
@@ -45,7 +50,7 @@ public:
     // What Enter does with the selected topic; depends on the start mode.
     void ActivateSelection();
     // Runs a help macro in the viewer on the tracked help file.
-    virtual void RunHelpMacro(const std::string& text);
+    void RunHelpMacro(const std::string& text);
 
     void paint(window::PaintContext& context, window::Rect invalid) override;
 
@@ -60,7 +65,8 @@ public:
     std::string LastOpenFile;
     std::string MacroText; // the help macro entered or run last
 
-    const StartModes& Modes() const { return modes_; }
+    const StartModes& Modes() const { return state_.Modes; }
+    TrackerState& State() { return state_; }
     Project& TheData() { return project_; }
 
     // ---- what a load asks of the window
@@ -74,34 +80,11 @@ public:
     void endProgram(int exitCode) override;
 
 protected:
-    // Shows a topic in the help viewer (when the viewer link is there).
-    virtual void ShowTopic(TopicNumber topic);
-    // Shows a topic in the viewer's secondary window (when the link is there).
-    virtual void ShowTopicSecondary(TopicNumber topic);
-    // Tells the library whether to give the outline the focus after each
-    // topic the viewer shows.
-    virtual void FocusTracker(bool keepFocus);
-    // Hands a picked topic to the word processor.
-    virtual void HandOverTopic(TopicNumber topic);
+    // Shows a topic in the help viewer's main window, or in its secondary window.
+    void ShowTopic(TopicNumber topic);
+    void ShowTopicSecondary(TopicNumber topic);
     // Runs a command through the window's own dispatch.
     void RunCommand(int command);
-
-    // ---- the remaining calls into the viewer and the library; a test
-    // window records them instead
-    // A topic of the tracker's own help file.
-    virtual void ShowTrackerHelp(TopicNumber context);
-    // The contents of a help file in the viewer.
-    virtual void ShowHelpContents(const std::string& file);
-    // The viewer lets the help file go.
-    virtual void QuitHelp(const std::string& file);
-    // The help file name the viewer's help file registered with the library.
-    virtual std::string RegisteredHelpFile();
-    // The topic the viewer reported, once; `current` when none is pending.
-    virtual TopicNumber TakeHelpSelection(TopicNumber current);
-    // The topic the viewer reported last.
-    virtual TopicNumber LastHelpSelection();
-    // A code for the word processor to collect.
-    virtual void SignalLibrary(std::int16_t code);
 
     // Whether the window may close: releases the viewer's help files first.
     bool canClose() override;
@@ -128,7 +111,6 @@ private:
     void CmTopMost();
     window::Menu* DisplayMenu();
     bool IsTicked(int command);
-    void SetTick(int command, bool ticked);
     void InvalidateResults();
 
     // ---- selection keys (SelectionKeys.cpp)
@@ -167,6 +149,7 @@ private:
     void CmReopen();
     void CmOpenAnother();
     void FirstSteps();
+    void TellNoHelpFile();
     void RunAutoexecMacro();
     void AddRecentFileItem();
     void RememberCurrentFile();
@@ -202,7 +185,9 @@ private:
     const char* NodePicture(TopicNumber t) const;
 
     Project& project_;
-    StartModes modes_;
+    TrackerState& state_;
+    const StartModes& modes_ = state_.Modes;
+    OutlineLinks& links_;
     std::unique_ptr<window::Dialog> waitDialog_;
     window::Rect createdRect_; // where Create placed the window
     int shownRows_ = 0;        // rows of the last paint

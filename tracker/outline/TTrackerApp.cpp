@@ -1,6 +1,6 @@
 #include "outline/TTrackerApp.h"
 
-#include "outline/LibraryImports.h"
+#include "TrackerCommands.h"
 #include "profile/WinIni.h"
 #include "project/LoadProject.h"
 #include "resources/NodeBitmaps.h"
@@ -13,17 +13,18 @@ namespace pathwise::tracker {
 
 using namespace window;
 
-TTrackerApp::TTrackerApp(Application& app, StartModes modes, int showCommand)
-    : app_(app), modes_(modes), showCommand_(showCommand) {}
+TTrackerApp::TTrackerApp(Application& app, TrackerState& state, int showCommand)
+    : app_(app), state_(state), showCommand_(showCommand), links_(app) {}
 
 void TTrackerApp::InitMainWindow() {
-    main_ = std::make_unique<TOutlineWindow>(app_, TheProject(), modes_);
+    main_ = std::make_unique<TOutlineWindow>(app_, TheProject(), state_, links_);
 }
 
 bool TTrackerApp::InitInstance() {
     InitMainWindow();
     if (!main_->Create())
         return false;
+    links_.setOwner(main_->hwnd());
     app_.setMainWindow(main_.get());
     main_->show(showCommand_);
     if (auto table = loadAccelerators("ACCELERATORS_1"))
@@ -43,25 +44,19 @@ void TTrackerApp::CheckLogo() {
 }
 
 void TTrackerApp::FirstLoad() {
-    if (!modes_.companion()) {
-        (void)app_.post(main_->hwnd(), WM_COMMAND, 50);
+    if (!state_.Modes.companion()) {
+        (void)app_.post(main_->hwnd(), WM_COMMAND, cmd::Resynchronise);
         return;
     }
-    const auto& lodestar = Lodestar();
-    const char* name = lodestar.GETHFNAME ? lodestar.GETHFNAME() : nullptr;
-    TheProject().Files.HelpFileName = name != nullptr ? name : "";
-    (void)LoadProject(*main_, TheProject().Files.HelpFileName, modes_.MinimiseMode);
+    TheProject().Files.HelpFileName = links_.RegisteredHelpFile();
+    (void)LoadProject(*main_, TheProject().Files.HelpFileName, state_.Modes.MinimiseMode);
 }
 
 void TTrackerApp::ReadUseColours() {
     const bool use = profile::getProfileInt("LODESTAR", "UseColours", 1) != 0;
     TheProject().Display.UseColours = use ? 1 : 0;
-    Menu* bar = main_->menu();
-    Menu* display = bar != nullptr ? bar->popupAt(1) : nullptr;
-    if (use && display != nullptr) {
-        (void)display->checkItem(143, true);
-        main_->menuChanged();
-    }
+    if (use)
+        main_->setCheckMark(cmd::UseColours, true);
 }
 
 int TTrackerApp::Run() {

@@ -3,8 +3,9 @@
 // The tracker's application object: makes the outline window, loads the
 // accelerator table and pictures, and starts following the help file.
 
-#include "outline/StartModes.h"
+#include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
+#include "outline/TrackerState.h"
 
 #include <memory>
 
@@ -12,7 +13,9 @@ namespace pathwise::tracker {
 
 class TTrackerApp {
 public:
-    TTrackerApp(window::Application& app, StartModes modes, int showCommand);
+    static constexpr const char* Name = "Pathwise: WinHelp extension";
+
+    TTrackerApp(window::Application& app, TrackerState& state, int showCommand);
 
     // Instance initialisation; false when the main window could not be made.
     bool InitInstance();
@@ -26,8 +29,9 @@ private:
     void ReadUseColours();
 
     window::Application& app_;
-    StartModes modes_;
+    TrackerState& state_;
     int showCommand_;
+    LiveLinks links_;
     std::unique_ptr<TOutlineWindow> main_;
 };
 

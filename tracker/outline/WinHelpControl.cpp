@@ -4,9 +4,10 @@
 // when the outline closes. Every call into the viewer goes through HelpLink
 // on behalf of the outline window.
 
+#include "TrackerCommands.h"
+#include "WindowClasses.h"
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
-#include "outline/LibraryImports.h"
 #include "outline/TOutlineWindow.h"
 #include "window/Application.h"
 
@@ -20,55 +21,20 @@ namespace {
 constexpr std::int16_t kTrackerClosing = 3;
 constexpr std::int16_t kSkipToNextPhrase = 4;
 
-constexpr int kAddTopicCommand = 21;
-
 } // namespace
 
-// ---- the viewer and the library ------------------------------------------------
+// ---- the viewer ----------------------------------------------------------------
 
 void TOutlineWindow::ShowTopic(TopicNumber topic) {
-    HelpLink(app(), hwnd()).ShowTopicInMain(project_.Files.HelpFileName, topic);
+    links_.ShowTopic(project_.Files.HelpFileName, topic);
 }
 
 void TOutlineWindow::ShowTopicSecondary(TopicNumber topic) {
-    HelpLink(app(), hwnd()).ShowTopicInSecondary(project_.Files.SecondaryHelpFileName, topic);
+    links_.ShowTopicSecondary(project_.Files.SecondaryHelpFileName, topic);
 }
 
 void TOutlineWindow::RunHelpMacro(const std::string& text) {
-    HelpLink(app(), hwnd()).RunMacro(project_.Files.HelpFileName, text);
-}
-
-void TOutlineWindow::ShowTrackerHelp(TopicNumber context) {
-    HelpLink(app(), hwnd()).ShowTrackerHelp(context);
-}
-
-void TOutlineWindow::ShowHelpContents(const std::string& file) {
-    HelpLink(app(), hwnd()).ShowContents(file);
-}
-
-void TOutlineWindow::QuitHelp(const std::string& file) {
-    HelpLink(app(), hwnd()).QuitHelp(file);
-}
-
-std::string TOutlineWindow::RegisteredHelpFile() {
-    const auto& lodestar = Lodestar();
-    const char* name = lodestar.GETHFNAME ? lodestar.GETHFNAME() : nullptr;
-    return name != nullptr ? std::string(name) : std::string();
-}
-
-TopicNumber TOutlineWindow::TakeHelpSelection(TopicNumber current) {
-    const auto& lodestar = Lodestar();
-    return lodestar.MONITORSELECT ? lodestar.MONITORSELECT(current) : current;
-}
-
-TopicNumber TOutlineWindow::LastHelpSelection() {
-    const auto& lodestar = Lodestar();
-    return lodestar.GETHELPSELECT ? lodestar.GETHELPSELECT() : TopicNumber{0};
-}
-
-void TOutlineWindow::SignalLibrary(std::int16_t code) {
-    if (const auto& lodestar = Lodestar(); lodestar.SIGNALDLL)
-        lodestar.SIGNALDLL(code);
+    links_.RunHelpMacro(project_.Files.HelpFileName, text);
 }
 
 // ---- acting on the selection ---------------------------------------------------
@@ -88,9 +54,9 @@ void TOutlineWindow::ActOnSelection() {
     const TopicNumber topic = project_.Table.Selection;
     if (modes_.GoToMode) {
         if (project_.Table.Contains(topic))
-            HandOverTopic(topic);
+            links_.HandOverTopic(project_.Table.Topics[topic].ContextString);
     } else if (modes_.CrossRefMode) {
-        RunCommand(kAddTopicCommand);
+        RunCommand(cmd::AddTopic);
     } else {
         ShowTopic(topic);
     }
@@ -131,8 +97,8 @@ void TOutlineWindow::FocusOn(Hwnd target) {
 // phrase; otherwise the outline goes out of the way of the viewer.
 void TOutlineWindow::CmMinimise() {
     if (modes_.CrossRefMode) {
-        SignalLibrary(kSkipToNextPhrase);
-        FocusOn(app().desktop().findWindow("OpusApp"));
+        links_.SignalLibrary(kSkipToNextPhrase);
+        FocusOn(app().desktop().findWindow(window_class::WordProcessor));
         return;
     }
     show(SW_SHOWMINIMIZED);
@@ -164,18 +130,18 @@ void TOutlineWindow::CmReposition() {
 
 // Command 131.
 void TOutlineWindow::CmShortCutKeys() {
-    ShowTrackerHelp(TrackerHelpTopic::ShortCutKeys);
+    links_.ShowTrackerHelp(TrackerHelpTopic::ShortCutKeys);
 }
 
 // Command 132.
 void TOutlineWindow::CmHowToUse() {
-    ShowTrackerHelp(modes_.CrossRefMode ? TrackerHelpTopic::CrossReference
-                                        : TrackerHelpTopic::HowToUse);
+    links_.ShowTrackerHelp(modes_.CrossRefMode ? TrackerHelpTopic::CrossReference
+                                               : TrackerHelpTopic::HowToUse);
 }
 
 // Command 133.
 void TOutlineWindow::CmOverview() {
-    ShowTrackerHelp(TrackerHelpTopic::Overview);
+    links_.ShowTrackerHelp(TrackerHelpTopic::Overview);
 }
 
 // ---- closing -------------------------------------------------------------------
@@ -184,11 +150,11 @@ void TOutlineWindow::CmOverview() {
 // learns that its picker is gone. The results window is not asked.
 bool TOutlineWindow::canClose() {
     if (FindHelpWindow(app(), HelpWindow::main) != 0) {
-        QuitHelp(project_.Files.SecondaryHelpFileName);
-        QuitHelp(project_.Files.HelpFileName);
+        links_.QuitHelp(project_.Files.SecondaryHelpFileName);
+        links_.QuitHelp(project_.Files.HelpFileName);
     }
     if (modes_.companion())
-        SignalLibrary(kTrackerClosing);
+        links_.SignalLibrary(kTrackerClosing);
     return true;
 }
 

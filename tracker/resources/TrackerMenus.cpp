@@ -1,5 +1,7 @@
 #include "TrackerMenus.h"
 
+#include "TrackerCommands.h"
+
 namespace pathwise::tracker {
 
 namespace {
@@ -16,9 +18,9 @@ MenuItem separator() {
 
 MenuItem helpPopup(const char* title, const char* shortCutKeys, const char* about) {
     return MenuItem::popupOf(title,
-                             {item(132, "&How to use Tracker\t(F1)"),
-                              item(133, "&Overview of Pathwise\t(H)"), item(131, shortCutKeys),
-                              item(122, about)},
+                             {item(cmd::HowToUse, "&How to use Tracker\t(F1)"),
+                              item(cmd::Overview, "&Overview of Pathwise\t(H)"),
+                              item(cmd::ShortCutKeys, shortCutKeys), item(cmd::About, about)},
                              {.rightAligned = true});
 }
 
@@ -26,33 +28,42 @@ MenuItem helpPopup(const char* title, const char* shortCutKeys, const char* abou
 // and has shorter titles for "&Search" and the help popup.
 Menu trackerMain(bool small) {
     MenuItem file = MenuItem::popupOf(
-        "&File",
-        {item(3, "&Open Another Help File"), item(5, "Current File &Information\t(Ctrl-I)"),
-         separator(), item(135, "&Print Topics\t(Ctrl-P)"), item(136, "Printe&r Setup"),
-         item(145, "Run Help &Macro\t(Ctrl-M)"), separator(), item(2, "Close &Main Help Window"),
-         item(1, "Close &Secondary Window\t(Ctrl-Y)"), item(18, "Mi&nimise Pathwise Window\t(ESC)"),
-         item(4, "&Quit Pathwise\t(Ctrl-Q)")});
+        "&File", {item(cmd::OpenAnotherFile, "&Open Another Help File"),
+                  item(cmd::FileInformation, "Current File &Information\t(Ctrl-I)"), separator(),
+                  item(cmd::PrintTopics, "&Print Topics\t(Ctrl-P)"),
+                  item(cmd::PrinterSetup, "Printe&r Setup"),
+                  item(cmd::RunHelpMacro, "Run Help &Macro\t(Ctrl-M)"), separator(),
+                  item(cmd::CloseMainHelp, "Close &Main Help Window"),
+                  item(cmd::CloseSecondary, "Close &Secondary Window\t(Ctrl-Y)"),
+                  item(cmd::Minimise, "Mi&nimise Pathwise Window\t(ESC)"),
+                  item(cmd::Quit, "&Quit Pathwise\t(Ctrl-Q)")});
     if (!small)
         file.popup.appendSeparator();
     return Menu{
         file,
         MenuItem::popupOf(
-            "&Display",
-            {item(11, "&Keep Focus \t(Ctrl-F)"), item(22, "Show Cont&ext Strings\t(Ctrl-E)"),
-             item(24, "&Top Most Position"), item(143, "Use &Pathwise Colors"), separator(),
-             item(23, "Set Display &Options..\t(Ctrl-O)"), separator(),
-             item(119, "&Reposition Window\t(Ctrl-R)"), item(106, "&Up 1 Level\t(Ctrl-U)  "),
-             item(12, "&Collapse Level \t(Ctrl-C)     <="),
-             item(13, "E&xpand Level   \t(Ctrl-X)     =>")}),
+            "&Display", {item(cmd::KeepFocus, "&Keep Focus \t(Ctrl-F)"),
+                         item(cmd::ShowContext, "Show Cont&ext Strings\t(Ctrl-E)"),
+                         item(cmd::TopMost, "&Top Most Position"),
+                         item(cmd::UseColours, "Use &Pathwise Colors"), separator(),
+                         item(cmd::DisplayOptions, "Set Display &Options..\t(Ctrl-O)"), separator(),
+                         item(cmd::Reposition,
+                              "&Reposition Window\t(Ctrl-R)"), // The item does what its text says,
+                                                               // the parent step of Ctrl+U.
+                         item(cmd::ParentTopic, "&Up 1 Level\t(Ctrl-U)  "),
+                         item(cmd::CollapseLevel, "&Collapse Level \t(Ctrl-C)     <="),
+                         item(cmd::ExpandLevel, "E&xpand Level   \t(Ctrl-X)     =>")}),
         MenuItem::popupOf(small ? "&S" : "&Search",
-                          {item(124, "&Words \t(Ctrl-W)"), item(15, "&Title Strings\t(Ctrl-T)"),
-                           item(138, "Topic &Groups\t(Ctrl-G)"),
-                           item(144, "History &List\t(Ctrl-L)")}),
-        item(12, "<="),
-        MenuItem::popupOf(
-            "&I", {item(128, "Display up to Level &1"), item(129, "Display up to Level &2"),
-                   item(130, "Display up to Level &3"), item(14, "&All Levels    \t(Ctrl-A)")}),
-        item(13, "=>"),
+                          {item(cmd::WordSearch, "&Words \t(Ctrl-W)"),
+                           item(cmd::TitleSearch, "&Title Strings\t(Ctrl-T)"),
+                           item(cmd::TopicGroups, "Topic &Groups\t(Ctrl-G)"),
+                           item(cmd::HistoryList, "History &List\t(Ctrl-L)")}),
+        item(cmd::CollapseLevel, "<="),
+        MenuItem::popupOf("&I", {item(cmd::Level1, "Display up to Level &1"),
+                                 item(cmd::Level2, "Display up to Level &2"),
+                                 item(cmd::Level3, "Display up to Level &3"),
+                                 item(cmd::AllLevels, "&All Levels    \t(Ctrl-A)")}),
+        item(cmd::ExpandLevel, "=>"),
         helpPopup(small ? "&?" : "&Help", "&Short Cut Keys\t(?)", "&About..."),
     };
 }
@@ -61,32 +72,37 @@ Menu trackerMain(bool small) {
 Menu companionMenu(bool crossReference) {
     MenuItem file =
         crossReference
-            ? MenuItem::popupOf("&File", {item(18, "&Skip to Next Phrase\t(ESC)"),
-                                          item(4, "&Abort Cross Reference\t(Ctrl-Q)"), separator(),
-                                          item(5, "Current File &Information\t(Ctrl-I)"),
-                                          item(3, "&Open Another File")})
-            : MenuItem::popupOf("&File", {item(4, "&Quit\t(Ctrl-Q)"), separator(),
-                                          item(5, "File &Information\t(Ctrl-I)")});
-    MenuItem search = MenuItem::popupOf("&Search", {item(124, "&Words \t(Ctrl-W)"),
-                                                    item(15, "&Title Strings\t(Ctrl-T)"),
-                                                    item(138, "Topic &Groups\t(Ctrl-G)")});
+            ? MenuItem::popupOf("&File",
+                                {item(cmd::Minimise, "&Skip to Next Phrase\t(ESC)"),
+                                 item(cmd::Quit, "&Abort Cross Reference\t(Ctrl-Q)"), separator(),
+                                 item(cmd::FileInformation, "Current File &Information\t(Ctrl-I)"),
+                                 item(cmd::OpenAnotherFile, "&Open Another File")})
+            : MenuItem::popupOf("&File",
+                                {item(cmd::Quit, "&Quit\t(Ctrl-Q)"), separator(),
+                                 item(cmd::FileInformation, "File &Information\t(Ctrl-I)")});
+    MenuItem search =
+        MenuItem::popupOf("&Search", {item(cmd::WordSearch, "&Words \t(Ctrl-W)"),
+                                      item(cmd::TitleSearch, "&Title Strings\t(Ctrl-T)"),
+                                      item(cmd::TopicGroups, "Topic &Groups\t(Ctrl-G)")});
     if (crossReference)
-        search.popup.appendItem(21, "&Add Topic\t(InsKey)");
+        search.popup.appendItem(cmd::AddTopic, "&Add Topic\t(InsKey)");
     return Menu{
         file,
-        MenuItem::popupOf("&Display", {MenuItem::item(24, "&Top Most Position", {.checked = true}),
-                                       item(22, "&Show Context Strings\t(Ctrl-E)"),
-                                       item(143, "&Use Pathwise Colors"),
-                                       item(23, crossReference ? "Set Display &Options..\t(Ctrl-O)"
-                                                               : "Set Display &Options\t(Ctrl-O)"),
-                                       separator(), item(115, "&Previous Level \t(Ctrl-Left)  "),
-                                       item(116, "&Next Level    \t(Ctrl-Right)  "),
-                                       item(12, "&Collapse Level \t(Ctrl-C)   <="),
-                                       item(13, "&Expand Level  \t(Ctrl-X)   =>"),
-                                       item(14, "&All Levels    \t(Ctrl-A)")}),
+        MenuItem::popupOf(
+            "&Display",
+            {MenuItem::item(cmd::TopMost, "&Top Most Position", {.checked = true}),
+             item(cmd::ShowContext, "&Show Context Strings\t(Ctrl-E)"),
+             item(cmd::UseColours, "&Use Pathwise Colors"),
+             item(cmd::DisplayOptions, crossReference ? "Set Display &Options..\t(Ctrl-O)"
+                                                      : "Set Display &Options\t(Ctrl-O)"),
+             separator(), item(cmd::ParentTopic, "&Previous Level \t(Ctrl-Left)  "),
+             item(cmd::NextLevel, "&Next Level    \t(Ctrl-Right)  "),
+             item(cmd::CollapseLevel, "&Collapse Level \t(Ctrl-C)   <="),
+             item(cmd::ExpandLevel, "&Expand Level  \t(Ctrl-X)   =>"),
+             item(cmd::AllLevels, "&All Levels    \t(Ctrl-A)")}),
         search,
-        item(12, "<="),
-        item(13, "=>"),
+        item(cmd::CollapseLevel, "<="),
+        item(cmd::ExpandLevel, "=>"),
         crossReference ? helpPopup("&?", "&Short Cut Keys", "&About Pathwise")
                        : helpPopup("&Help", "&Short Cut Keys", "&About..."),
     };
@@ -95,13 +111,13 @@ Menu companionMenu(bool crossReference) {
 } // namespace
 
 std::optional<window::Menu> loadMenu(std::string_view name) {
-    if (name == "TrackerMain")
+    if (name == menu_name::TrackerMain)
         return trackerMain(false);
-    if (name == "TrackerMainSmall")
+    if (name == menu_name::TrackerMainSmall)
         return trackerMain(true);
-    if (name == "CrossRefMain")
+    if (name == menu_name::CrossRefMain)
         return companionMenu(true);
-    if (name == "JumpTopicMain")
+    if (name == menu_name::JumpTopicMain)
         return companionMenu(false);
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// The tracker's menus, by resource name: "TrackerMain", "TrackerMainSmall",
-// "CrossRefMain" and "JumpTopicMain".
+// The tracker's menus, by resource name.
 
 #include "window/Menu.h"
 
@@ -9,6 +8,13 @@
 #include <string_view>
 
 namespace pathwise::tracker {
+
+namespace menu_name {
+inline constexpr const char* TrackerMain = "TrackerMain";
+inline constexpr const char* TrackerMainSmall = "TrackerMainSmall"; // a narrow window's
+inline constexpr const char* CrossRefMain = "CrossRefMain";         // cross-reference mode
+inline constexpr const char* JumpTopicMain = "JumpTopicMain";       // go-to mode
+} // namespace menu_name
 
 std::optional<window::Menu> loadMenu(std::string_view name);
 

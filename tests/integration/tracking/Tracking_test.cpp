@@ -12,6 +12,7 @@
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
 #include "lodestar.h"
+#include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
@@ -49,6 +50,8 @@ protected:
     testing::TempDir files_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    TrackerState state_;
+    std::unique_ptr<LiveLinks> links_;
     std::unique_ptr<TOutlineWindow> outline_;
     std::string file_;
 
@@ -60,8 +63,10 @@ protected:
         ASSERT_TRUE(app_);
         file_ = testing::writeGuideProject(files_.path());
 
-        outline_ = std::make_unique<TOutlineWindow>(*app_, *project_, StartModes{});
+        links_ = std::make_unique<LiveLinks>(*app_);
+        outline_ = std::make_unique<TOutlineWindow>(*app_, *project_, state_, *links_);
         ASSERT_TRUE(outline_->Create());
+        links_->setOwner(outline_->hwnd());
         app_->setMainWindow(outline_.get());
         outline_->show(SW_SHOWNORMAL);
         project_->Files.HelpFileName = file_;

@@ -367,7 +367,7 @@ TEST_F(LevelDisplayTest, ASecondPressPicksTheTopicInTheCompanionModes) {
     paint();
     project_->Table.Selection = 2;
     press(onText(2, 2));
-    EXPECT_EQ(window_->handedOver, Topics{2});
+    EXPECT_EQ(window_->handedOver, std::vector<std::string>{"topic2abc2"});
     start(StartModes{.CrossRefMode = true});
     paint();
     project_->Table.Selection = 2;

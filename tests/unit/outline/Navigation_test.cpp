@@ -32,10 +32,10 @@ protected:
         project_->Files.SecondaryHelpFileName = "C:\\HELP\\DEMO.HLP>second";
         window_->registered = "c:\\help\\demo.hlp";
         TopicTable& table = project_->Table;
-        table.TopicCount = 0;
-        for (int level : kLevels)
-            table.Topics[table.TopicCount++] =
-                TopicRecord{static_cast<std::int16_t>(level), "t", "ctx"};
+        table.TopicCount = static_cast<std::int16_t>(kLevels.size());
+        for (std::size_t t = 0; t < kLevels.size(); ++t)
+            table.Topics[t] =
+                TopicRecord{static_cast<std::int16_t>(kLevels[t]), "t", "ctx" + std::to_string(t)};
         table.NumLevels = table.DisplayDepth = 3;
         table.ClearOpened();
         table.Selection = 0;
@@ -292,7 +292,7 @@ TEST_F(NavigationTest, GoToModeHandsTheTopicOverAndShowsNothing) {
     select(6);
     command(105);
     command(108);
-    EXPECT_EQ(window_->handedOver, Topics{6});
+    EXPECT_EQ(window_->handedOver, std::vector<std::string>{"ctx6"});
     EXPECT_TRUE(window_->shown.empty());
     EXPECT_TRUE(window_->shownSecondary.empty());
 }

@@ -19,21 +19,13 @@ namespace pathwise::tracker {
 
 using Topics = std::vector<TopicNumber>;
 
-class RecordingOutline : public TOutlineWindow {
-public:
-    using TOutlineWindow::canClose;
-    using TOutlineWindow::TOutlineWindow;
-
-    bool dispatchCommand(int id) override {
-        commands.push_back(id);
-        return TOutlineWindow::dispatchCommand(id);
-    }
-    void RunHelpMacro(const std::string& text) override { macros.push_back(text); }
-
+// Links that record what the outline asks of the viewer and the library, and
+// answer the library's questions from fields a test sets.
+struct RecordingLinks : OutlineLinks {
     // What the outline asked for.
-    Topics shown, shownSecondary, handedOver, trackerHelp;
-    std::vector<std::string> quit, macros, contents;
-    std::vector<int> signals, commands;
+    Topics shown, shownSecondary, trackerHelp;
+    std::vector<std::string> quit, macros, contents, handedOver;
+    std::vector<int> signals;
     std::vector<bool> focusCalls;
     int takes = 0;
 
@@ -42,11 +34,13 @@ public:
     TopicNumber pending = -1; // -1: nothing pending
     TopicNumber lastReported = 0;
 
-protected:
-    void ShowTopic(TopicNumber t) override { shown.push_back(t); }
-    void ShowTopicSecondary(TopicNumber t) override { shownSecondary.push_back(t); }
-    void HandOverTopic(TopicNumber t) override { handedOver.push_back(t); }
-    void FocusTracker(bool keepFocus) override { focusCalls.push_back(keepFocus); }
+    void ShowTopic(const std::string&, TopicNumber t) override { shown.push_back(t); }
+    void ShowTopicSecondary(const std::string&, TopicNumber t) override {
+        shownSecondary.push_back(t);
+    }
+    void RunHelpMacro(const std::string&, const std::string& text) override {
+        macros.push_back(text);
+    }
     void ShowTrackerHelp(TopicNumber c) override { trackerHelp.push_back(c); }
     void ShowHelpContents(const std::string& file) override { contents.push_back(file); }
     void QuitHelp(const std::string& file) override { quit.push_back(file); }
@@ -58,7 +52,32 @@ protected:
         return t;
     }
     TopicNumber LastHelpSelection() override { return lastReported; }
+    void FocusTracker(bool keepFocus) override { focusCalls.push_back(keepFocus); }
+    void HandOverTopic(const std::string& context) override { handedOver.push_back(context); }
     void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
+};
+
+// The program's state, held for the window (made before it).
+struct HeldState {
+    TrackerState tracker;
+};
+
+// An outline window with recording links, which also records the commands
+// that reach its dispatch.
+class RecordingOutline : public RecordingLinks, public HeldState, public TOutlineWindow {
+public:
+    using TOutlineWindow::canClose;
+
+    RecordingOutline(window::Application& app, Project& project, StartModes modes)
+        : HeldState{TrackerState{.Modes = modes}},
+          TOutlineWindow(app, project, tracker, static_cast<RecordingLinks&>(*this)) {}
+
+    bool dispatchCommand(int id) override {
+        commands.push_back(id);
+        return TOutlineWindow::dispatchCommand(id);
+    }
+
+    std::vector<int> commands;
 };
 
 // A recording outline on a private desktop of 1024 x 768, with its settings

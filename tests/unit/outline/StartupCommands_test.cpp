@@ -3,9 +3,11 @@
 // tracked before), with the recent-file item, the "LastOpenFile" key and the
 // project's start-up macro. Real project files, a recording outline.
 
+#include "LargeProject.h"
 #include "RecordingOutline.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "TrackerCommands.h"
 #include "outline/StartModes.h"
 #include "profile/WinIni.h"
 #include "window/AnswerScript.h"
@@ -50,12 +52,9 @@ protected:
         start(StartModes{});
     }
 
-    void TearDown() override { FirstActivation = FileReopened = false; }
-
     void start(StartModes modes) {
-        FirstActivation = true;
-        FileReopened = false;
         openWindow(modes);
+        window_->tracker.FirstActivation = true;
     }
 
     // Command 50 with the viewer having registered `file`.
@@ -96,7 +95,7 @@ TEST_F(StartupCommandsTest, TheFirstActivationLoadsShowsRunsTheMacroAndOffersThe
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
     EXPECT_EQ(window_->LastOpenFile, guide_);
     EXPECT_EQ(lastOpenFile(), guide_);
-    EXPECT_FALSE(FirstActivation);
+    EXPECT_FALSE(window_->tracker.FirstActivation);
 }
 
 TEST_F(StartupCommandsTest, TheRecentItemOffersTheFileOfTheLastSession) {
@@ -157,7 +156,11 @@ TEST_F(StartupCommandsTest, AtTheFirstActivationTheTrackersOwnHelpFileLoadsLikeA
 TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) {
     resynchronise(guide_);
     std::vector<std::string> texts;
-    const auto keep = [&](Dialog& box) { texts.push_back(textOf(box)); };
+    std::vector<Hwnd> owners;
+    const auto keep = [&](Dialog& box) {
+        texts.push_back(textOf(box));
+        owners.push_back(box.owner());
+    };
     app_->answerScript().answer("", IDOK, keep);                    // the loader's own
     app_->answerScript().answer("File Access Failure", IDOK, keep); // the command's
     resynchronise((settings_ / "MISSING.HLP").string());
@@ -165,8 +168,24 @@ TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) 
     EXPECT_EQ(app_->answerScript().shown().back(), "File Access Failure");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "Unable to display heading titles");
+    EXPECT_EQ(owners, (std::vector<Hwnd>{0, window_->hwnd()})) << "the loader's box has no owner";
     EXPECT_TRUE(window_->minimised());
     EXPECT_EQ(project_->Table.TopicCount, 4);
+}
+
+// The viewer could not open the file it was started on, so nothing has
+// registered: the user is told once, and the outline tracks nothing.
+TEST_F(StartupCommandsTest, NothingRegisteredIsSaidOnce) {
+    std::string text;
+    app_->answerScript().answer("Pathwise", IDOK, [&](Dialog& box) { text = textOf(box); });
+    resynchronise("");
+    EXPECT_EQ(text, "No help file to load");
+    resynchronise("");
+    EXPECT_EQ(app_->answerScript().shown(), std::vector<std::string>{"Pathwise"});
+    EXPECT_EQ(project_->Table.TopicCount, 0);
+    EXPECT_TRUE(window_->tracker.FirstActivation);
+    resynchronise(guide_);
+    EXPECT_EQ(title(), "Tracker: GUIDE.HLP");
 }
 
 TEST_F(StartupCommandsTest, TheWordProcessorModesIgnoreIt) {
@@ -175,7 +194,7 @@ TEST_F(StartupCommandsTest, TheWordProcessorModesIgnoreIt) {
         start(modes);
         resynchronise(guide_);
         EXPECT_EQ(project_->Table.TopicCount, 0);
-        EXPECT_TRUE(FirstActivation);
+        EXPECT_TRUE(window_->tracker.FirstActivation);
         EXPECT_TRUE(recentItems().empty());
     }
 }
@@ -216,7 +235,7 @@ TEST_F(StartupCommandsTest, AChosenFileIsLoadedAndItsContentsShown) {
     EXPECT_EQ(files().SecondaryHelpFileName, other_ + ">second");
     EXPECT_EQ(window_->contents, std::vector<std::string>{other_});
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
-    EXPECT_FALSE(FileReopened);
+    EXPECT_FALSE(window_->tracker.FileReopened);
 }
 
 TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotShown) {
@@ -225,7 +244,7 @@ TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotSh
     app_->answerScript().answerOpenFile(OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
     command(3);
     EXPECT_EQ(project_->Table.TopicCount, 2);
-    EXPECT_TRUE(FileReopened);
+    EXPECT_TRUE(window_->tracker.FileReopened);
     EXPECT_TRUE(window_->contents.empty());
 }
 
@@ -251,6 +270,21 @@ TEST_F(StartupCommandsTest, ReopeningAMissingProjectEmptiesTheOutlineUnderItsNam
     EXPECT_EQ(project_->Table.TopicCount, 0);
     EXPECT_EQ(title(), "Tracker: GONE.HLP");
     EXPECT_EQ(window_->contents, std::vector<std::string>{(settings_ / "gone.hlp").string()});
+}
+
+// A load handles no messages: what is posted to the outline while the
+// largest project loads runs after the load, on the new table.
+TEST_F(StartupCommandsTest, WhatArrivesDuringALoadRunsAfterIt) {
+    resynchronise(guide_);
+    window_->LastOpenFile = tools::WriteLargeProject(settings_ / "large").string();
+    window_->commands.clear();
+    ASSERT_TRUE(app_->post(window_->hwnd(), WM_COMMAND, cmd::LastTopic));
+    command(cmd::ReopenFile);
+    EXPECT_EQ(window_->commands, std::vector<int>{cmd::ReopenFile}) << "a command ran in the load";
+    EXPECT_EQ(project_->Table.TopicCount, 900);
+    app_->yield();
+    EXPECT_EQ(window_->commands, (std::vector<int>{cmd::ReopenFile, cmd::LastTopic}));
+    EXPECT_EQ(project_->Table.Selection, 899);
 }
 
 } // namespace

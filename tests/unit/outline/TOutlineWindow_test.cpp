@@ -3,6 +3,7 @@
 // it keeps the selection in view, and its caption.
 
 #include "TempDir.h"
+#include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
 #include "project/LoadProject.h"
 #include "window/Application.h"
@@ -27,7 +28,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(app_);
         ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
-        window_ = std::make_unique<TOutlineWindow>(*app_, *project_, StartModes{});
+        links_ = std::make_unique<LiveLinks>(*app_);
+        window_ = std::make_unique<TOutlineWindow>(*app_, *project_, state_, *links_);
         ASSERT_TRUE(window_->Create());
         app_->setMainWindow(window_.get());
         window_->show(SW_SHOWNORMAL);
@@ -64,6 +66,8 @@ protected:
     std::unique_ptr<Application> app_ =
         Application::start("PATHWISE", std::make_unique<HeadlessHost>());
     std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    TrackerState state_;
+    std::unique_ptr<LiveLinks> links_;
     std::unique_ptr<TOutlineWindow> window_;
 };
 

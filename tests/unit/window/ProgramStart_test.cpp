@@ -3,11 +3,13 @@
 // the old platform's answers, and no zombie left behind.
 
 #include "ChildProcess.h"
+#include "DesktopClient.h"
 #include "TempDir.h"
 #include "WaitUntil.h"
 #include "window/Messages.h"
 #include "window/ProgramStart.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,8 +66,11 @@ TEST_F(ProgramStartTest, FindsTheProgramInAnotherCaseAndPassesTheRestAsOneArgume
     EXPECT_TRUE(pathwise::testing::waitUntil([] { return zombieChildren() == 0; }));
 }
 
+// The echo program never waits for input: its end lets the caller go on.
 TEST_F(ProgramStartTest, ALineWithoutArgumentsGivesNone) {
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_GT(winExec("window_echo_peer", SW_SHOW), 31);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_EQ(echoed(), "argc=1\nshow=5\n");
 }
 
@@ -81,6 +86,23 @@ TEST_F(ProgramStartTest, LooksInTheProgramsFolderAndDropsExe) {
 TEST_F(ProgramStartTest, MissingProgramsAnswerTwo) {
     for (const char* line : {"no_such_program_here arg", "", "   ", "/no/such/path"})
         EXPECT_EQ(winExec(line, SW_SHOW), 2) << line;
+}
+
+// As on the old platform, the caller goes on once the started program waits
+// for input: its window is there the moment winExec returns.
+TEST_F(ProgramStartTest, ReturnsOnceTheStartedProgramWaitsForInput) {
+    pathwise::testing::PrivateDesktop desktop;
+    auto client = desktop::DesktopClient::connect("STARTER");
+    ASSERT_TRUE(client);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_GT(winExec("window_slow_start_peer 700", SW_SHOW), 31);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(700));
+    const desktop::Hwnd started = (*client)->findWindow("SlowStarter");
+    ASSERT_NE(started, 0) << "winExec returned before the program made its window";
+    const auto info = (*client)->windowInfo(started);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->title, "clean") << "the start signal stays with the program it was made for";
+    (void)(*client)->post(started, WM_CLOSE, 0, 0, {});
 }
 
 TEST_F(ProgramStartTest, FallsBackToPath) {

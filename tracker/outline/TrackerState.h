@@ -1,0 +1,25 @@
+#pragma once
+
+// The tracker program's own state: the start modes the command line chose
+// and the two flags of its start-up. One per program, made by the entry step
+// and given to the outline window.
+
+#include "outline/StartModes.h"
+
+namespace pathwise::tracker {
+
+// What the user is told when there is no help file to follow.
+inline constexpr const char* kNoHelpFileText = "No help file to load";
+inline constexpr const char* kNoHelpFileCaption = "Pathwise";
+
+struct TrackerState {
+    StartModes Modes;
+    // Set by the entry step; the first command 50 that loads a project clears it.
+    bool FirstActivation = false;
+    // Set by commands 3 and 100 in CrossRefMode when another help file was opened.
+    bool FileReopened = false;
+    // The user has been told that no help file is there to follow.
+    bool NoHelpFileTold = false;
+};
+
+} // namespace pathwise::tracker
