@@ -9,6 +9,10 @@
 # SCREEN_SIZE (default 640x420) sets the size of the virtual screen.
 # SCREENSHOT_STEPS names a file of deskctl commands (one per line, e.g.
 # "key @TrackerMain 2") run in the program before the picture is taken.
+# SCREENSHOT_WINDOWS names a file that receives the desktop's window list
+# (deskctl windows) as it was when the picture had been made.
+# A small window manager (openbox, when installed) gives the windows their
+# title bars, so the captions show in the picture.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -30,6 +34,7 @@ done
 
 desktop=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 # Every step runs whatever the one before it answered (a killed program's
 # status is not an error here), and the script keeps its own exit status.
@@ -38,6 +43,10 @@ cleanup() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
+    fi
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -54,6 +63,11 @@ for _ in $(seq 1 100); do
     [ -e "/tmp/.X11-unix/X$display" ] && break
     sleep 0.1
 done
+if command -v openbox >/dev/null; then
+    DISPLAY=":$display" openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+fi
 
 rm -f "$output"
 delay=""
@@ -62,9 +76,9 @@ DISPLAY=":$display" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
     PATHWISE_SCREENSHOT_DELAY_MS="$delay" QT_QPA_PLATFORM=xcb "$@" &
 program_pid=$!
 
+deskctl="$(dirname "$1")/deskctl"
+[ -x "$deskctl" ] || deskctl="${PATHWISE_BUILD_DIR:-build}/bin/deskctl"
 if [ -n "${SCREENSHOT_STEPS:-}" ]; then
-    deskctl="$(dirname "$1")/deskctl"
-    [ -x "$deskctl" ] || deskctl="${PATHWISE_BUILD_DIR:-build}/bin/deskctl"
     sleep 1
     while read -r step; do
         [ -z "$step" ] && continue
@@ -83,5 +97,8 @@ done
 if [ ! -s "$output" ]; then
     echo "screenshot: no picture was made" >&2
     exit 1
+fi
+if [ -n "${SCREENSHOT_WINDOWS:-}" ]; then
+    PATHWISE_DESKTOP="$desktop" "$deskctl" windows > "$SCREENSHOT_WINDOWS"
 fi
 echo "$output"

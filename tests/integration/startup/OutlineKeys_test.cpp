@@ -19,17 +19,6 @@ protected:
                 return line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
         return {};
     }
-
-    static bool paintShows(const std::string& hwnd, const std::string& text) {
-        return waitUntil(
-            [&] {
-                for (const auto& line : deskctlLines({"paint", hwnd}))
-                    if (contains(line, text))
-                        return true;
-                return false;
-            },
-            10s);
-    }
 };
 
 struct KeyStep {

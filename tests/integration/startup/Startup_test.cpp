@@ -144,13 +144,33 @@ TEST_F(StartupTest, WithoutViewerAndWithoutFileTheTrackerSaysSoAndStillStarts) {
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(contains(*box, "\"Pathwise\"")) << *box;
     (void)runDeskctl({"answer", box->substr(0, box->find(' ')), "OK"});
-    EXPECT_FALSE(windowOf("TrackerMain").empty());
+    const std::string outline = windowOf("TrackerMain");
+    EXPECT_FALSE(outline.empty());
+    resynchronise(outline); // the first command 50 has run by the time this one has
+    EXPECT_TRUE(deskctlLines({"msgboxes"}).empty()) << "told twice";
 }
 
-TEST_F(StartupTest, AFileNameOnTheCommandLineStartsTheViewerOnIt) {
+// The README's "pathwise FILE.HLP" on an empty desktop: the tracker starts
+// the viewer on the file and follows it from its first load.
+TEST_F(StartupTest, AFileNameOnTheCommandLineStartsTheViewerAndTheOutlineFollowsIt) {
     start("pathwise", {kDemo});
-    EXPECT_FALSE(windowOf("MS_WINHELP").empty());
-    EXPECT_FALSE(windowOf("TrackerMain").empty());
+    const std::string outline = windowOf("TrackerMain");
+    ASSERT_FALSE(outline.empty());
+    EXPECT_TRUE(titleBecomes(outline, "Tracker: DEMO.HLP"));
+    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Ovenbird Bakery Planner Help"));
+    EXPECT_TRUE(paintShows(outline, "Ovenbird Bakery Planner Help"));
+}
+
+// The viewer cannot open the file named: it says so itself, and the tracker
+// tells that there is no help file to follow instead of waiting for one.
+TEST_F(StartupTest, AFileTheViewerCannotOpenIsSaidAndNothingHangs) {
+    start("pathwise", {(settings_.path() / "MISSING.HLP").string()});
+    const auto viewerBox = messageBoxHolding("Cannot find the help file");
+    ASSERT_TRUE(viewerBox.has_value());
+    const auto trackerBox = messageBoxHolding("No help file to load");
+    ASSERT_TRUE(trackerBox.has_value());
+    EXPECT_TRUE(contains(*trackerBox, "\"Pathwise\"")) << *trackerBox;
+    EXPECT_EQ(deskctlLine({"title", windowOf("TrackerMain")}), "");
 }
 
 TEST_F(StartupTest, MinimiseStartsTheOutlineMinimised) {

@@ -71,6 +71,18 @@ protected:
         return waitUntil([&] { return deskctlLine({"title", hwnd}) == title; }, 10s);
     }
 
+    // Whether the window's last paint (soon) holds the text.
+    static bool paintShows(const std::string& hwnd, const std::string& text) {
+        return waitUntil(
+            [&] {
+                for (const auto& line : deskctlLines({"paint", hwnd}))
+                    if (contains(line, text))
+                        return true;
+                return false;
+            },
+            10s);
+    }
+
     // The line of `windows` that lists the window.
     std::string stateOf(const std::string& hwnd) {
         for (const auto& line : deskctlLines({"windows"}))

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/ anew from a built tree, each under a virtual
+# display of its own (tools/screenshot.sh):
+#   demo-outline.png  what scripts/demo shows: the tracker following the viewer
+#   demo-levels.png   the outline at level 2, one node opened, context strings
+#                     shown, colours off
+#   demo-system.png   scripts/system, the outline placed right of the viewer
+#   about-box.png     the About box
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${PATHWISE_BUILD_DIR:-build}/bin"
+steps=$(mktemp)
+settings=$(mktemp -d)
+trap 'rm -rf "$steps" "$settings"' EXIT
+export SCREEN_SIZE=1024x768
+# Settings of their own, fresh for each picture: the user's stay untouched.
+export PATHWISE_SETTINGS_DIR="$settings"
+fresh() { rm -f "$settings"/*; }
+
+fresh
+DEMO_PICTURE=docs/demo-outline.png bash tools/show_demo.sh
+
+# Level 2; a click on the node picture of "Running the setup program" (row 8,
+# level 2: x below 2 x 12 + 20); context strings; the system's colours.
+fresh
+printf '%s\n' "key @TrackerMain 2" "click @TrackerMain 30 150" "key @TrackerMain E" \
+    "command @TrackerMain 143" > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/demo-levels.png \
+    "$bin/pathwise" examples/demo/DEMO.HLP
+
+fresh
+printf '%s\n' "key @TrackerMain R" > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/demo-system.png bash scripts/system
+
+fresh
+printf '%s\n' "command @TrackerMain 122" > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/about-box.png \
+    "$bin/pathwise" examples/demo/DEMO.HLP
