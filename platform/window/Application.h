@@ -9,7 +9,6 @@
 
 #include "DesktopClient.h"
 #include "window/AcceleratorTable.h"
-#include "window/AnswerScript.h"
 #include "window/Host.h"
 #include "window/KeyEvent.h"
 #include "window/Message.h"
@@ -44,8 +43,6 @@ public:
 
     desktop::DesktopClient& desktop() { return *desktop_; }
     Host& host() { return *host_; }
-    // Answers registered in-process for the next modal dialogs (unit tests).
-    AnswerScript& answerScript() { return answerScript_; }
 
     // ---- windows
     Window* find(Hwnd hwnd) const;
@@ -105,7 +102,6 @@ private:
     std::deque<Message> queue_;
     std::set<Hwnd> invalid_;
     AcceleratorTable accelerators_;
-    AnswerScript answerScript_;
     StartSignal started_ = StartSignal::fromEnvironment();
     Hwnd focus_ = 0; // this program's window that has the focus, as the desktop told
     bool quitting_ = false;

@@ -115,13 +115,14 @@ std::optional<MessageResult> menu(Window& window, const Message&) {
 }
 
 std::optional<MessageResult> paint(Window& window, const Message&) {
+    const std::vector<std::string> lines = window.app().host().lastPaint(window);
     std::string text;
-    for (const auto& line : window.lastPaint()) {
+    for (const auto& line : lines) {
         if (!text.empty())
             text += '\n';
         text += line;
     }
-    return MessageResult{static_cast<std::int32_t>(window.lastPaint().size()), std::move(text)};
+    return MessageResult{static_cast<std::int32_t>(lines.size()), std::move(text)};
 }
 
 std::optional<MessageResult> scroll(Window& window, const Message& m) {

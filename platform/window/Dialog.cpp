@@ -1,5 +1,6 @@
 #include "window/Dialog.h"
 
+#include "window/AnswerScript.h"
 #include "window/Application.h"
 #include "window/Automation.h"
 #include "window/Button.h"
@@ -153,7 +154,8 @@ void Dialog::destroyControls() {
 }
 
 void Dialog::applyScriptedAnswer() {
-    auto scripted = app().answerScript().takeFor(title());
+    AnswerScript* script = app().host().answerScript();
+    auto scripted = script != nullptr ? script->takeFor(title()) : std::nullopt;
     if (!scripted)
         return;
     if (scripted->fill)

@@ -11,7 +11,30 @@ namespace pathwise::window {
 void HeadlessHost::paint(Window& window) {
     RecordingPaintContext context;
     window.paint(context, window.clientRect());
-    window.setLastPaint(context.lines());
+    paints_[window.hwnd()] = context.lines();
+}
+
+void HeadlessHost::windowDestroyed(Window& window) {
+    paints_.erase(window.hwnd());
+}
+
+std::vector<std::string> HeadlessHost::lastPaint(const Window& window) const {
+    const auto found = paints_.find(window.hwnd());
+    return found != paints_.end() ? found->second : std::vector<std::string>{};
+}
+
+// Without a user to ask, a common dialog takes the answer a test registered,
+// else it is cancelled.
+OpenFileResult HeadlessHost::openFileDialog(Application& app, const OpenFileRequest& request) {
+    if (auto scripted = answers_.takeOpenFile())
+        return *scripted;
+    return Host::openFileDialog(app, request);
+}
+
+ColorResult HeadlessHost::chooseColor(Application& app, const ColorRequest& request) {
+    if (auto scripted = answers_.takeColor())
+        return *scripted;
+    return Host::chooseColor(app, request);
 }
 
 Size HeadlessHost::clientSizeFor(const Window& window) const {

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pathwise::window {
 
 class Application;
+class AnswerScript;
 class Window;
 
 enum class Beep { Default, Asterisk };
@@ -46,6 +48,12 @@ public:
     virtual void drawNow(Application&) {}
 
     virtual void beep(Beep) {}
+
+    // What a host records for tests and automation: the text of a window's
+    // last paint, and answers registered in advance for the next modal
+    // dialogs. The headless host keeps both; a host that draws keeps none.
+    virtual std::vector<std::string> lastPaint(const Window&) const { return {}; }
+    virtual AnswerScript* answerScript() { return nullptr; }
 
     // Dialog units follow the dialog font (the template's, else the host's
     // own); a host that draws measures it.

@@ -103,9 +103,6 @@ public:
     void scrollBy(ScrollAxis axis, int code, int thumbPosition);
 
     void invalidate();
-    // The text lines of this window's last paint (headless host).
-    const std::vector<std::string>& lastPaint() const { return lastPaint_; }
-    void setLastPaint(std::vector<std::string> lines) { lastPaint_ = std::move(lines); }
 
     // Handles one message: the response table first, then the default.
     MessageResult handle(const Message& m);
@@ -142,7 +139,6 @@ private:
     bool enabled_ = true;
     std::unique_ptr<Menu> menu_;
     std::unique_ptr<Scroller> scroller_;
-    std::vector<std::string> lastPaint_;
 
     friend class Application;
     // The desktop says another program changed this window.

@@ -1,6 +1,7 @@
 // The help file's buttons, the help viewer's notifications and closing
 // windows: what reaches the tracker stand-in, in which order.
 
+#include "HeadlessRecords.h"
 #include "LibraryFixture.h"
 
 #include <utility>
@@ -111,9 +112,9 @@ TEST_F(Commands, TerminateTrackerReturnsAfterTheTrackersCloseHandling) {
     EXPECT_EQ(tracker.process.readLine(), "close");
     EXPECT_EQ(tracker.process.wait(), 0);
 
-    app().answerScript().answer("WEIRD", window::IDOK);
+    pathwise::testing::answers(app()).answer("WEIRD", window::IDOK);
     EXPECT_EQ(TERMINATETRACKER(), window::IDOK);
-    EXPECT_EQ(app().answerScript().shown(), std::vector<std::string>{"WEIRD"});
+    EXPECT_EQ(pathwise::testing::answers(app()).shown(), std::vector<std::string>{"WEIRD"});
 }
 
 TEST_F(Commands, CloseMyWindowClosesTheActiveWindow) {

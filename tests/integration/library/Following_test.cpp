@@ -1,6 +1,7 @@
 // Following the help viewer: DISPLAYTEXT, MONITORSELECT, GETHELPSELECT,
 // REGISTERFILE, GETHFNAME and FOCUSTRACKER between real programs.
 
+#include "HeadlessRecords.h"
 #include "LibraryFixture.h"
 
 #include <cstring>
@@ -48,21 +49,22 @@ TEST_F(Following, AHelpFileRegistrationLeavesTheSelectionAlone) {
     EXPECT_EQ(REGISTERFILE("/home/user/help/guide.HLP"), 0);
     EXPECT_EQ(GETHELPSELECT(), 7);
     EXPECT_STREQ(testing::stateSnapshot().registeredFile, "/home/user/help/guide.HLP");
-    EXPECT_TRUE(app().answerScript().shown().empty());
+    EXPECT_TRUE(pathwise::testing::answers(app()).shown().empty());
 }
 
 TEST_F(Following, AProjectRegistrationResetsTheSelectionAndReportsTheTracker) {
     DISPLAYTEXT(7);
     EXPECT_EQ(REGISTERFILE("/home/user/help/guide.HPJ"), 0); // no tracker yet
     EXPECT_EQ(GETHELPSELECT(), 0);
-    EXPECT_TRUE(app().answerScript().shown().empty());
+    EXPECT_TRUE(pathwise::testing::answers(app()).shown().empty());
 
     Tracker tracker = startTracker();
     DISPLAYTEXT(7);
-    app().answerScript().answer("Application Clash", window::IDOK);
+    pathwise::testing::answers(app()).answer("Application Clash", window::IDOK);
     EXPECT_EQ(static_cast<WindowHandle>(REGISTERFILE("/home/user/help/guide.HPJ")), tracker.window);
     EXPECT_EQ(GETHELPSELECT(), 0);
-    EXPECT_EQ(app().answerScript().shown(), std::vector<std::string>{"Application Clash"});
+    EXPECT_EQ(pathwise::testing::answers(app()).shown(),
+              std::vector<std::string>{"Application Clash"});
 }
 
 TEST_F(Following, ALowerCaseProjectNameCountsAsAHelpFile) {
@@ -70,7 +72,7 @@ TEST_F(Following, ALowerCaseProjectNameCountsAsAHelpFile) {
     DISPLAYTEXT(7);
     EXPECT_EQ(REGISTERFILE("/home/user/help/guide.hpj"), 0);
     EXPECT_EQ(GETHELPSELECT(), 7);
-    EXPECT_TRUE(app().answerScript().shown().empty());
+    EXPECT_TRUE(pathwise::testing::answers(app()).shown().empty());
 }
 
 TEST_F(Following, AFullPathIsKeptWholeAndATooLongNameIsRefused) {
@@ -86,16 +88,16 @@ TEST_F(Following, AFullPathIsKeptWholeAndATooLongNameIsRefused) {
 
 TEST_F(Following, GetHfnameFindsTheTrackerOrSaysItCannot) {
     REGISTERFILE("/p/a.HLP");
-    app().answerScript().answer("ERROR!", window::IDOK);
+    pathwise::testing::answers(app()).answer("ERROR!", window::IDOK);
     EXPECT_STREQ(GETHFNAME(), "/p/a.HLP");
-    EXPECT_EQ(app().answerScript().shown(), std::vector<std::string>{"ERROR!"});
+    EXPECT_EQ(pathwise::testing::answers(app()).shown(), std::vector<std::string>{"ERROR!"});
     EXPECT_EQ(testing::stateSnapshot().trackerWindow, 0);
 
     Tracker tracker = startTracker();
     EXPECT_EQ(tracker.hfname, "/p/a.HLP");
     EXPECT_STREQ(GETHFNAME(), "/p/a.HLP");
     EXPECT_EQ(testing::stateSnapshot().trackerWindow, tracker.window);
-    EXPECT_EQ(app().answerScript().shown().size(), 1u);
+    EXPECT_EQ(pathwise::testing::answers(app()).shown().size(), 1u);
 }
 
 TEST_F(Following, KeepFocusGivesTheTrackerTheFocus) {

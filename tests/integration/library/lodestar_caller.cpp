@@ -16,6 +16,7 @@
 // "--bare" as the first argument: make no application object; the library
 // then makes its own.
 
+#include "HeadlessRecords.h"
 #include "LodestarTesting.h"
 #include "lodestar.h"
 #include "window/Application.h"
@@ -61,7 +62,8 @@ const std::map<std::string, WithArgument>& withArgument() {
         {"settopic", [](const std::string& a) { return std::string(SETTOPICNUM(a.c_str())); }},
         {"answer",
          [](const std::string& caption) {
-             Application::current()->answerScript().answer(caption, pathwise::window::IDOK);
+             pathwise::testing::answers(*Application::current())
+                 .answer(caption, pathwise::window::IDOK);
              return std::string("registered");
          }},
     };
@@ -80,7 +82,7 @@ const std::map<std::string, Plain>& plain() {
         {"shown",
          [] {
              std::string captions;
-             for (const auto& caption : Application::current()->answerScript().shown())
+             for (const auto& caption : pathwise::testing::answers(*Application::current()).shown())
                  captions += (captions.empty() ? "" : "|") + caption;
              return captions;
          }},

@@ -2,6 +2,7 @@
 // the headless host: a small outline whose calls into the viewer and the
 // library are recorded by a test window.
 
+#include "HeadlessRecords.h"
 #include "RecordingOutline.h"
 #include "TempDir.h"
 #include "outline/TOutlineWindow.h"
@@ -117,7 +118,8 @@ TEST_F(NavigationTest, UpOneLevelShowsTheParentInTheMainWindow) {
 TEST_F(NavigationTest, UpOneLevelOnAnotherFileOnlyWarns) {
     window_->registered = "C:\\HELP\\OTHER.HLP";
     std::string text;
-    app_->answerScript().answer("Pathwise", IDOK, [&](Dialog& box) { text = box.title(); });
+    pathwise::testing::answers(*app_).answer("Pathwise", IDOK,
+                                             [&](Dialog& box) { text = box.title(); });
     select(3);
     command(9);
     EXPECT_EQ(text, "Pathwise");

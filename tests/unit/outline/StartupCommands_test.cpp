@@ -3,6 +3,7 @@
 // tracked before), with the recent-file item, the "LastOpenFile" key and the
 // project's start-up macro. Real project files, a recording outline.
 
+#include "HeadlessRecords.h"
 #include "LargeProject.h"
 #include "RecordingOutline.h"
 #include "TempDir.h"
@@ -135,7 +136,7 @@ TEST_F(StartupCommandsTest, TheSameFileInOtherLetterCaseOnlyFollowsTheViewer) {
     EXPECT_EQ(window_->shown, Topics{0}); // no document window to replace
     EXPECT_EQ(window_->macros.size(), 1u);
     EXPECT_EQ(recentItems().size(), 1u);
-    EXPECT_TRUE(app_->answerScript().shown().empty());
+    EXPECT_TRUE(pathwise::testing::answers(*app_).shown().empty());
 }
 
 TEST_F(StartupCommandsTest, TheTrackersOwnHelpFileNeverReplacesTheTrackedOne) {
@@ -161,11 +162,11 @@ TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) 
         texts.push_back(textOf(box));
         owners.push_back(box.owner());
     };
-    app_->answerScript().answer("", IDOK, keep);                    // the loader's own
-    app_->answerScript().answer("File Access Failure", IDOK, keep); // the command's
+    pathwise::testing::answers(*app_).answer("", IDOK, keep);                    // the loader's own
+    pathwise::testing::answers(*app_).answer("File Access Failure", IDOK, keep); // the command's
     resynchronise((settings_ / "MISSING.HLP").string());
-    EXPECT_EQ(app_->answerScript().pending(), 0u);
-    EXPECT_EQ(app_->answerScript().shown().back(), "File Access Failure");
+    EXPECT_EQ(pathwise::testing::answers(*app_).pending(), 0u);
+    EXPECT_EQ(pathwise::testing::answers(*app_).shown().back(), "File Access Failure");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "Unable to display heading titles");
     EXPECT_EQ(owners, (std::vector<Hwnd>{0, window_->hwnd()})) << "the loader's box has no owner";
@@ -177,11 +178,12 @@ TEST_F(StartupCommandsTest, AMissingProjectKeepsTheTableAndMinimisesTheOutline) 
 // registered: the user is told once, and the outline tracks nothing.
 TEST_F(StartupCommandsTest, NothingRegisteredIsSaidOnce) {
     std::string text;
-    app_->answerScript().answer("Pathwise", IDOK, [&](Dialog& box) { text = textOf(box); });
+    pathwise::testing::answers(*app_).answer("Pathwise", IDOK,
+                                             [&](Dialog& box) { text = textOf(box); });
     resynchronise("");
     EXPECT_EQ(text, "No help file to load");
     resynchronise("");
-    EXPECT_EQ(app_->answerScript().shown(), std::vector<std::string>{"Pathwise"});
+    EXPECT_EQ(pathwise::testing::answers(*app_).shown(), std::vector<std::string>{"Pathwise"});
     EXPECT_EQ(project_->Table.TopicCount, 0);
     EXPECT_TRUE(window_->tracker.FirstActivation);
     resynchronise(guide_);
@@ -204,31 +206,33 @@ TEST_F(StartupCommandsTest, TheWordProcessorModesIgnoreIt) {
 TEST_F(StartupCommandsTest, CancellingTheFileDialogStillOffersTheCurrentFile) {
     profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
     resynchronise(guide_);
-    app_->answerScript().answerOpenFile(OpenFileResult{});
+    pathwise::testing::answers(*app_).answerOpenFile(OpenFileResult{});
     command(3);
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
     EXPECT_EQ(window_->LastOpenFile, guide_);
     EXPECT_EQ(lastOpenFile(), guide_);
     EXPECT_EQ(files().HelpFileName, guide_);
-    EXPECT_TRUE(app_->answerScript().shown().empty());
+    EXPECT_TRUE(pathwise::testing::answers(*app_).shown().empty());
     EXPECT_TRUE(window_->contents.empty());
 }
 
 TEST_F(StartupCommandsTest, AFailingFileDialogIsTold) {
     resynchronise(guide_);
-    app_->answerScript().answerOpenFile(
+    pathwise::testing::answers(*app_).answerOpenFile(
         OpenFileResult{.ok = false, .path = {}, .errorCode = 0x3002});
     std::string text;
-    app_->answerScript().answer("ERROR", IDOK, [&](Dialog& box) { text = textOf(box); });
+    pathwise::testing::answers(*app_).answer("ERROR", IDOK,
+                                             [&](Dialog& box) { text = textOf(box); });
     command(3);
-    EXPECT_EQ(app_->answerScript().shown(), std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(pathwise::testing::answers(*app_).shown(), std::vector<std::string>{"ERROR"});
     EXPECT_EQ(text, "Cannot open dialog");
     EXPECT_EQ(files().HelpFileName, guide_);
 }
 
 TEST_F(StartupCommandsTest, AChosenFileIsLoadedAndItsContentsShown) {
     resynchronise(guide_);
-    app_->answerScript().answerOpenFile(OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
+    pathwise::testing::answers(*app_).answerOpenFile(
+        OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
     command(3);
     EXPECT_EQ(title(), "Tracker: OTHER.HLP");
     EXPECT_EQ(project_->Table.TopicCount, 2);
@@ -241,7 +245,8 @@ TEST_F(StartupCommandsTest, AChosenFileIsLoadedAndItsContentsShown) {
 TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotShown) {
     start(StartModes{.CrossRefMode = true});
     project_->Files.HelpFileName = guide_;
-    app_->answerScript().answerOpenFile(OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
+    pathwise::testing::answers(*app_).answerOpenFile(
+        OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
     command(3);
     EXPECT_EQ(project_->Table.TopicCount, 2);
     EXPECT_TRUE(window_->tracker.FileReopened);
@@ -265,7 +270,7 @@ TEST_F(StartupCommandsTest, ReopeningTwiceReturnsToTheFirstFile) {
 TEST_F(StartupCommandsTest, ReopeningAMissingProjectEmptiesTheOutlineUnderItsName) {
     profile::writeProfileString("LODESTAR", "LastOpenFile", (settings_ / "gone.hlp").string());
     resynchronise(guide_);
-    app_->answerScript().answer("", IDOK); // the loader's message
+    pathwise::testing::answers(*app_).answer("", IDOK); // the loader's message
     command(100);
     EXPECT_EQ(project_->Table.TopicCount, 0);
     EXPECT_EQ(title(), "Tracker: GONE.HLP");

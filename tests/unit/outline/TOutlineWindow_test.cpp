@@ -2,6 +2,7 @@
 // pictures, indents, texts, colours, the bar only as wide as the text), how
 // it keeps the selection in view, and its caption.
 
+#include "HeadlessRecords.h"
 #include "TempDir.h"
 #include "outline/LiveLinks.h"
 #include "outline/TOutlineWindow.h"
@@ -59,7 +60,7 @@ protected:
     Lines paint() {
         window_->invalidate();
         app_->yield();
-        return window_->lastPaint();
+        return pathwise::testing::lastPaintOf(*window_);
     }
 
     testing::PrivateDesktop desktop_;
@@ -195,7 +196,7 @@ TEST_F(OutlineTest, RefreshViewSetsTheCaptionAndReadsTheColours) {
 
 TEST_F(OutlineTest, ALoadFailureIsToldInAMessageBoxOwnedByTheOutline) {
     std::string shown;
-    app_->answerScript().answer("", IDOK, [&](Dialog& box) { shown = box.title(); });
+    pathwise::testing::answers(*app_).answer("", IDOK, [&](Dialog& box) { shown = box.title(); });
     project_->Files.SetHelpFileName("/nonexistent/MISSING.HLP");
     LoadProject(*window_, "/nonexistent/MISSING.HLP", false);
     EXPECT_FALSE(shown.empty()) << "a message box came up";

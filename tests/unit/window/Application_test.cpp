@@ -2,6 +2,7 @@
 // order, paints after the queue is empty, posted commands served inside a
 // modal loop, accelerators routed to the focus window.
 
+#include "HeadlessRecords.h"
 #include "TempDir.h"
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
@@ -66,7 +67,7 @@ TEST_F(ApplicationTest, PostedMessagesComeInOrderAndThePaintAfterThem) {
     app_->yield();
     EXPECT_EQ(window->journal,
               (std::vector<std::string>{"command 101", "note 7", "command 102", "paint"}));
-    EXPECT_EQ(window->lastPaint(),
+    EXPECT_EQ(pathwise::testing::lastPaintOf(*window),
               (std::vector<std::string>{R"(text 4 4 "painted" fg=000000 bg=ffffff)"}));
 }
 

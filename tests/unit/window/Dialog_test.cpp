@@ -3,6 +3,7 @@
 // messages, keys, modal loops and other programs using the controls.
 
 #include "DialogFixture.h"
+#include "HeadlessRecords.h"
 #include "window/Automation.h"
 #include "window/ButtonWindow.h"
 #include "window/ControlFactory.h"
@@ -273,7 +274,8 @@ TEST_F(DialogFixture, AModalDialogServesPostedCommandsAndDisablesItsOwner) {
         WindowSpec{.className = "Main", .title = "Main", .rect = {100, 100, 700, 500}}));
     app_->setMainWindow(&main);
     app_->post(main.hwnd(), WM_COMMAND, 500);
-    app_->answerScript().answer("Find", IDOK, [](Dialog& d) { d.setItemText(kName, "river"); });
+    pathwise::testing::answers(*app_).answer("Find", IDOK,
+                                             [](Dialog& d) { d.setItemText(kName, "river"); });
 
     JournalDialog dialog(*app_, findTemplate(), main.hwnd());
     EXPECT_EQ(dialog.execute(), IDOK);

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "DialogFixture.h"
+#include "HeadlessRecords.h"
 #include "window/Automation.h"
 #include "window/CommonDialogs.h"
 #include "window/MessageBeep.h"
@@ -18,8 +19,8 @@ using MessageBoxTest = DialogFixture;
 
 TEST_F(MessageBoxTest, AScriptAnswersByCaptionAndSeesTheBox) {
     std::vector<std::string> seen;
-    app_->answerScript().answer("Other", IDCANCEL);
-    app_->answerScript().answer("Delete", IDYES, [&](Dialog& box) {
+    pathwise::testing::answers(*app_).answer("Other", IDCANCEL);
+    pathwise::testing::answers(*app_).answer("Delete", IDYES, [&](Dialog& box) {
         auto& desktop = app_->desktop();
         seen.push_back(desktop.windowInfo(box.hwnd())->className);
         for (Hwnd child : desktop.listWindows(box.hwnd())) {
@@ -32,9 +33,11 @@ TEST_F(MessageBoxTest, AScriptAnswersByCaptionAndSeesTheBox) {
     EXPECT_EQ(messageBox(*app_, 0, "Delete the group?", "Delete", MB_YESNO | MB_DEFBUTTON2), IDYES);
     EXPECT_EQ(seen, (std::vector<std::string>{"MessageBox", "Static -1 Delete the group?",
                                               "Button 6 &Yes", "Button 7 &No", "default 7"}));
-    EXPECT_EQ(app_->answerScript().pending(), 1u) << "the other caption's answer waits";
+    EXPECT_EQ(pathwise::testing::answers(*app_).pending(), 1u)
+        << "the other caption's answer waits";
     EXPECT_EQ(messageBox(*app_, 0, "Really?", "Other", MB_OKCANCEL | MB_ICONSTOP), IDCANCEL);
-    EXPECT_EQ(app_->answerScript().shown(), (std::vector<std::string>{"Delete", "Other"}));
+    EXPECT_EQ(pathwise::testing::answers(*app_).shown(),
+              (std::vector<std::string>{"Delete", "Other"}));
 }
 
 TEST_F(MessageBoxTest, KeysAnswerTheBox) {
@@ -46,7 +49,7 @@ TEST_F(MessageBoxTest, KeysAnswerTheBox) {
     for (const Case& c :
          {Case{MB_YESNO | MB_DEFBUTTON2, "Enter", IDNO}, Case{MB_YESNO, "Enter", IDYES},
           Case{MB_OKCANCEL, "Esc", IDCANCEL}, Case{MB_OK, "Esc", IDOK}}) {
-        app_->answerScript().answer(
+        pathwise::testing::answers(*app_).answer(
             "Keys", 0, [&](Dialog& box) { app_->post(box.hwnd(), AM_KEY, 0, 0, c.key); });
         EXPECT_EQ(messageBox(*app_, 0, "Text", "Keys", c.flags), c.answer) << c.key;
     }
@@ -70,7 +73,7 @@ TEST_F(MessageBoxTest, AnUnansweredBoxGivesItsCancelAnswerAfterTheBound) {
     EXPECT_EQ(messageBox(*app_, 0, "Nobody", "Wait", MB_YESNO), IDNO);
     EXPECT_EQ(messageBox(*app_, 0, "Nobody", "", MB_OK), IDOK);
     ::unsetenv("PATHWISE_MODAL_TIMEOUT_MS");
-    EXPECT_EQ(app_->answerScript().shown().back(), "Error") << "an empty caption";
+    EXPECT_EQ(pathwise::testing::answers(*app_).shown().back(), "Error") << "an empty caption";
 }
 
 TEST_F(MessageBoxTest, BeepsGoToTheHost) {
@@ -90,7 +93,7 @@ TEST_F(MessageBoxTest, CommonDialogsAreCancelledUnlessAScriptAnswers) {
     EXPECT_FALSE(cancelled.ok);
     EXPECT_EQ(cancelled.errorCode, 0);
 
-    app_->answerScript().answerOpenFile({true, "/tmp/help/guide.hpj", 0});
+    pathwise::testing::answers(*app_).answerOpenFile({true, "/tmp/help/guide.hpj", 0});
     const auto chosen = openFileDialog(*app_, open);
     EXPECT_TRUE(chosen.ok);
     EXPECT_EQ(chosen.path, "/tmp/help/guide.hpj");
@@ -100,7 +103,7 @@ TEST_F(MessageBoxTest, CommonDialogsAreCancelledUnlessAScriptAnswers) {
     const auto kept = chooseColor(*app_, colour);
     EXPECT_FALSE(kept.ok);
     EXPECT_EQ(kept.color, Color::rgb(1, 2, 3));
-    app_->answerScript().answerColor({true, Color::rgb(0, 0, 255), {}, 0});
+    pathwise::testing::answers(*app_).answerColor({true, Color::rgb(0, 0, 255), {}, 0});
     EXPECT_EQ(chooseColor(*app_, colour).color, Color::rgb(0, 0, 255));
 }
 
