@@ -3,54 +3,57 @@
 
 #include "HeadlessRecords.h"
 #include "LibraryFixture.h"
+#include "TrackerCommands.h"
 
 #include <utility>
 
 namespace pathwise::lodestar {
 namespace {
 
-using Commands = LibraryTest;
+using CommandsTest = LibraryTest;
+
+using Commands = std::vector<int>;
 
 // Reads the commands the tracker received up to the marker.
-std::vector<std::string> commandsUpToMarker(Tracker& tracker) {
-    std::vector<std::string> seen;
+Commands commandsUpToMarker(Tracker& tracker) {
+    Commands seen;
     while (auto line = tracker.process.expect("command ")) {
         if (*line == "999")
             break;
-        seen.push_back(*line);
+        seen.push_back(std::stoi(*line));
     }
     return seen;
 }
 
-TEST_F(Commands, Up1LevelPostsTwoHundredThenNineAndMarksPending) {
+TEST_F(CommandsTest, Up1LevelPostsTwoHundredThenNineAndMarksPending) {
     Tracker tracker = startTracker();
     MONITORSELECT(0); // takes the initial pending value
     EXPECT_EQ(UP1LEVEL(), 1);
     postMarker(tracker.window);
-    EXPECT_EQ(commandsUpToMarker(tracker), (std::vector<std::string>{"200", "9"}));
+    EXPECT_EQ(commandsUpToMarker(tracker), (Commands{cmd::FollowHelp, cmd::UpOneLevel}));
     EXPECT_EQ(testing::stateSnapshot().selectionPending, 1);
 }
 
-TEST_F(Commands, SecondUp1LevelPostsOnlyTenAndLeavesPendingAlone) {
+TEST_F(CommandsTest, SecondUp1LevelPostsOnlyTenAndLeavesPendingAlone) {
     Tracker tracker = startTracker();
     MONITORSELECT(0);
     EXPECT_EQ(SECONDUP1LEVEL(), 1);
     postMarker(tracker.window);
-    EXPECT_EQ(commandsUpToMarker(tracker), std::vector<std::string>{"10"});
+    EXPECT_EQ(commandsUpToMarker(tracker), Commands{cmd::SecondaryUpOneLevel});
     EXPECT_EQ(testing::stateSnapshot().selectionPending, 0);
 }
 
-TEST_F(Commands, EachButtonPostsItsCommands) {
+TEST_F(CommandsTest, EachButtonPostsItsCommands) {
     Tracker tracker = startTracker();
-    const std::vector<std::pair<int16_t (*)(), std::vector<std::string>>> buttons{
-        {SEARCHWORD, {"124"}},
-        {SEARCHTITLE, {"15"}},
-        {SHOWNEXT, {"7"}},
-        {SHOWPREVIOUS, {"8"}},
-        {SHOWHELP, {"133"}},
-        {PRINTTOPICS, {"135"}},
-        {TOPICGROUP, {"200", "138"}},
-        {ADDTOPICGROUP, {"200", "21"}},
+    const std::vector<std::pair<int16_t (*)(), Commands>> buttons{
+        {SEARCHWORD, {cmd::WordSearch}},
+        {SEARCHTITLE, {cmd::TitleSearch}},
+        {SHOWNEXT, {cmd::SecondaryNext}},
+        {SHOWPREVIOUS, {cmd::SecondaryPrevious}},
+        {SHOWHELP, {cmd::Overview}},
+        {PRINTTOPICS, {cmd::PrintTopics}},
+        {TOPICGROUP, {cmd::FollowHelp, cmd::TopicGroups}},
+        {ADDTOPICGROUP, {cmd::FollowHelp, cmd::AddTopic}},
     };
     for (const auto& [button, expected] : buttons) {
         EXPECT_EQ(button(), 1);
@@ -59,7 +62,7 @@ TEST_F(Commands, EachButtonPostsItsCommands) {
     }
 }
 
-TEST_F(Commands, WithoutALiveTrackerNothingIsPosted) {
+TEST_F(CommandsTest, WithoutALiveTrackerNothingIsPosted) {
     for (auto button : {UP1LEVEL, SECONDUP1LEVEL, SEARCHWORD, SEARCHTITLE, SHOWNEXT, SHOWPREVIOUS,
                         SHOWHELP, PRINTTOPICS, TOPICGROUP, ADDTOPICGROUP})
         EXPECT_EQ(button(), 0);
@@ -76,7 +79,7 @@ TEST_F(Commands, WithoutALiveTrackerNothingIsPosted) {
     EXPECT_EQ(DISPLAYTEXT(3), 0);
 }
 
-TEST_F(Commands, HelpViewerNotifications) {
+TEST_F(CommandsTest, HelpViewerNotifications) {
     DISPLAYTEXT(9);
     EXPECT_EQ(LDLLHANDLER(1, 0, 0), 6);
     EXPECT_EQ(GETHELPSELECT(), 0);
@@ -88,7 +91,7 @@ TEST_F(Commands, HelpViewerNotifications) {
     EXPECT_EQ(LDLLHANDLER(0, 0, 0), 0);
 }
 
-TEST_F(Commands, TheHelpViewersEndClosesAMinimisedTrackerOnly) {
+TEST_F(CommandsTest, TheHelpViewersEndClosesAMinimisedTrackerOnly) {
     Tracker visible = startTracker();
     EXPECT_EQ(LDLLHANDLER(5, 0, 0), 1);
     postMarker(visible.window);
@@ -103,7 +106,7 @@ TEST_F(Commands, TheHelpViewersEndClosesAMinimisedTrackerOnly) {
     EXPECT_EQ(minimised.process.wait(), 0);
 }
 
-TEST_F(Commands, TerminateTrackerReturnsAfterTheTrackersCloseHandling) {
+TEST_F(CommandsTest, TerminateTrackerReturnsAfterTheTrackersCloseHandling) {
     Tracker tracker = startTracker();
     EXPECT_EQ(testing::stateSnapshot().signalState, 0);
     TERMINATETRACKER();
@@ -117,7 +120,7 @@ TEST_F(Commands, TerminateTrackerReturnsAfterTheTrackersCloseHandling) {
     EXPECT_EQ(pathwise::testing::answers(app()).shown(), std::vector<std::string>{"WEIRD"});
 }
 
-TEST_F(Commands, CloseMyWindowClosesTheActiveWindow) {
+TEST_F(CommandsTest, CloseMyWindowClosesTheActiveWindow) {
     Tracker tracker = startTracker();
     app().desktop().setActiveWindow(tracker.window);
     EXPECT_EQ(CLOSEMYWINDOW(), 1);

@@ -2,6 +2,7 @@
 // viewer it starts, the hand-over to a tracker that already runs, and the
 // commands that load a project.
 
+#include "TrackerCommands.h"
 #include "TrackerSystem.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
                          "LastOpenFile=" + (demo / "DEMO.HLP").string()));
 
     // The offered file is opened, and the viewer shows its contents.
-    ASSERT_EQ(runDeskctl({"command", outline, "100"}).status, 0);
+    ASSERT_EQ(runDeskctl({"command", outline, std::to_string(cmd::ReopenFile)}).status, 0);
     EXPECT_TRUE(titleBecomes(outline, "Tracker: LODESTAR.HLP"));
     const std::string viewer = windowOf("MS_WINHELP");
     EXPECT_TRUE(waitUntil(
@@ -79,7 +80,8 @@ TEST_F(StartupTest, TheSameFileInOtherLetterCaseOnlyResynchronises) {
 TEST_F(StartupTest, TheTrackersOwnHelpFileDoesNotReplaceTheTrackedOne) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker();
-    ASSERT_EQ(runDeskctl({"command", outline, "133"}).status, 0); // overview of the tracker
+    ASSERT_EQ(runDeskctl({"command", outline, std::to_string(cmd::Overview)}).status,
+              0); // overview of the tracker
     ASSERT_TRUE(waitUntil([&] { return contains(callLibrary({"hfname"}), "LODESTAR.HLP"); }, 10s));
     resynchronise(outline);
     EXPECT_EQ(deskctlLine({"title", outline}), "Tracker: DEMO.HLP");
@@ -117,7 +119,7 @@ TEST_F(StartupTest, ClosingACompanionTrackerReleasesTheHelpFilesAndSignalsThree)
 TEST_F(StartupTest, TheAboutBoxIsCentredOnTheDesktopWithTheLogo) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker();
-    ASSERT_EQ(runDeskctl({"command", outline, "122"}).status, 0);
+    ASSERT_EQ(runDeskctl({"command", outline, std::to_string(cmd::About)}).status, 0);
     const std::string about = windowOf("Dialog");
     ASSERT_FALSE(about.empty());
     EXPECT_EQ(deskctlLine({"title", about}), "About Pathwise");

@@ -9,6 +9,7 @@
 #include "Deskctl.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "TrackerCommands.h"
 #include "WaitUntil.h"
 
 #include <cctype>
@@ -126,7 +127,9 @@ protected:
 
     // Command 50 as a second start posts it, handled before deskctl returns.
     void resynchronise(const std::string& outline) {
-        EXPECT_EQ(runDeskctl({"command", outline, "50", "--send"}).status, 0);
+        EXPECT_EQ(
+            runDeskctl({"command", outline, std::to_string(cmd::Resynchronise), "--send"}).status,
+            0);
     }
 
     std::string menuLine(const std::string& hwnd, const std::string& part) {

@@ -8,6 +8,7 @@
 #include "GuideProject.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "TrackerCommands.h"
 #include "WaitUntil.h"
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
@@ -97,7 +98,7 @@ protected:
     // Enter on topic 0 starts the viewer on the file; the library then knows
     // the file and the outline's window.
     void startViewer() {
-        command(105);
+        command(cmd::ActivateSelection);
         ASSERT_TRUE(app_->runUntil(
             [&] { return GETHFNAME() == file_ && FindHelpWindow(*app_, HelpWindow::main) != 0; },
             10s));
@@ -136,11 +137,11 @@ TEST_F(TrackingTest, TheViewersTopicMovesTheSelectionAlsoIntoACollapsedBranch) {
 TEST_F(TrackingTest, EnterAndCtrlEnterShowTheSelectedTopic) {
     startViewer();
     project_->Table.Selection = 1;
-    command(105);
+    command(cmd::ActivateSelection);
     const std::string main = paintHolding(HelpWindow::main, "First Steps");
     EXPECT_NE(main.find("First Steps"), std::string::npos) << main;
     project_->Table.Selection = 3;
-    command(108);
+    command(cmd::ShowSecondary);
     ASSERT_TRUE(
         app_->runUntil([&] { return FindHelpWindow(*app_, HelpWindow::secondary) != 0; }, 10s));
     const std::string secondary = paintHolding(HelpWindow::secondary, "Third Way");
@@ -149,14 +150,14 @@ TEST_F(TrackingTest, EnterAndCtrlEnterShowTheSelectedTopic) {
 
 TEST_F(TrackingTest, CommandsOneAndTwoCloseTheViewersWindows) {
     startViewer();
-    command(108);
+    command(cmd::ShowSecondary);
     ASSERT_TRUE(
         app_->runUntil([&] { return FindHelpWindow(*app_, HelpWindow::secondary) != 0; }, 10s));
-    command(1);
+    command(cmd::CloseSecondary);
     EXPECT_TRUE(
         app_->runUntil([&] { return FindHelpWindow(*app_, HelpWindow::secondary) == 0; }, 10s));
     EXPECT_NE(FindHelpWindow(*app_, HelpWindow::main), 0);
-    command(2);
+    command(cmd::CloseMainHelp);
     EXPECT_TRUE(app_->runUntil([&] { return viewerGone(); }, 10s));
 }
 
@@ -168,19 +169,19 @@ TEST_F(TrackingTest, RepositionPutsTheOutlineRightOfTheViewerAndBelowItsSecondar
     ASSERT_TRUE(viewer);
     // Where the desktop has the outline.
     const auto placedRect = [&] { return app_->desktop().windowInfo(outline_->hwnd())->rect; };
-    command(119);
+    command(cmd::Reposition);
     auto placed = placedRect();
     EXPECT_EQ(placed.left, viewer->rect.right);
     EXPECT_EQ(placed.right, screen.right);
     EXPECT_EQ(placed.top, created.top);
     EXPECT_EQ(placed.height(), created.height());
 
-    command(108);
+    command(cmd::ShowSecondary);
     ASSERT_TRUE(
         app_->runUntil([&] { return FindHelpWindow(*app_, HelpWindow::secondary) != 0; }, 10s));
     const auto secondary = app_->desktop().windowInfo(FindHelpWindow(*app_, HelpWindow::secondary));
     ASSERT_TRUE(secondary);
-    command(119);
+    command(cmd::Reposition);
     placed = placedRect();
     EXPECT_EQ(placed.left, viewer->rect.right);
     EXPECT_EQ(placed.right, screen.right);

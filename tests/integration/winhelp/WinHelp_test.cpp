@@ -7,6 +7,7 @@
 #include "GuideProject.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "TrackerCommands.h"
 #include "WaitUntil.h"
 #include "helplink/HelpLink.h"
 #include "helplink/HelpWindows.h"
@@ -207,7 +208,7 @@ TEST_F(WinHelpTest, EveryTopicShownReachesTheTrackerThroughTheLibrary) {
     tracker.commands.clear();
     ASSERT_TRUE(link().ShowTopicInMain(file_, 3));
     EXPECT_TRUE(app_->runUntil([&] { return !tracker.commands.empty() && getSelect() == 3; }, 10s));
-    EXPECT_EQ(tracker.commands, (std::vector<int>{200}));
+    EXPECT_EQ(tracker.commands, (std::vector<int>{cmd::FollowHelp}));
     EXPECT_EQ(getSelect(), 3);
     EXPECT_EQ(std::string(getName()), file_);
 
@@ -220,7 +221,7 @@ TEST_F(WinHelpTest, EveryTopicShownReachesTheTrackerThroughTheLibrary) {
     tracker.commands.clear();
     (void)deskctl({"press", next});
     EXPECT_TRUE(app_->runUntil([&] { return !tracker.commands.empty(); }, 10s));
-    EXPECT_EQ(tracker.commands, (std::vector<int>{7}));
+    EXPECT_EQ(tracker.commands, (std::vector<int>{cmd::SecondaryNext}));
 }
 
 } // namespace

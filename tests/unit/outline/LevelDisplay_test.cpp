@@ -4,6 +4,7 @@
 
 #include "RecordingOutline.h"
 #include "TempDir.h"
+#include "TrackerCommands.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/WinIni.h"
 #include "window/Application.h"
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Outline, LevelCommandTest, ::testing::ValuesIn(kLevelCa
 TEST_F(LevelDisplayTest, AllLevelsAtFullDepthClearsTheOpenedNodesWithoutRefreshing) {
     setState(3, {2}, 2);
     window_->setTitle("unchanged");
-    command(14);
+    command(cmd::AllLevels);
     EXPECT_EQ(opened(), Topics{});
     EXPECT_EQ(window_->title(), "unchanged");
 }
@@ -173,7 +174,7 @@ TEST_F(LevelDisplayTest, AllLevelsAtFullDepthClearsTheOpenedNodesWithoutRefreshi
 TEST_F(LevelDisplayTest, LevelThreeOnATwoLevelProjectKeepsTheDepth) {
     setTopics({{0, "A"}, {1, "B"}, {2, "C"}}, 2);
     setState(1, {2}, 0);
-    command(130);
+    command(cmd::Level3);
     EXPECT_EQ(project_->Table.DisplayDepth, 1);
     EXPECT_EQ(opened(), Topics{});
 }
@@ -181,7 +182,7 @@ TEST_F(LevelDisplayTest, LevelThreeOnATwoLevelProjectKeepsTheDepth) {
 TEST_F(LevelDisplayTest, AllLevelsShowsTheTopicWithKeepFocus) {
     window_->KeepFocus = true;
     setState(1, {}, 5);
-    command(14);
+    command(cmd::AllLevels);
     EXPECT_EQ(window_->shown, Topics{5});
 }
 
@@ -201,38 +202,38 @@ bool ticked(Window& window, int command) {
 }
 
 TEST_F(LevelDisplayTest, KeepFocusTogglesItsMarkAndTellsTheLibrary) {
-    command(11);
+    command(cmd::KeepFocus);
     EXPECT_TRUE(window_->KeepFocus);
     EXPECT_TRUE(ticked(*window_, 11));
-    command(11);
+    command(cmd::KeepFocus);
     EXPECT_FALSE(window_->KeepFocus);
     EXPECT_FALSE(ticked(*window_, 11));
     EXPECT_EQ(window_->focusCalls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(LevelDisplayTest, ShowContextTogglesItsMark) {
-    command(22);
+    command(cmd::ShowContext);
     EXPECT_TRUE(window_->ShowContext);
     EXPECT_TRUE(ticked(*window_, 22));
-    command(22);
+    command(cmd::ShowContext);
     EXPECT_FALSE(window_->ShowContext);
 }
 
 TEST_F(LevelDisplayTest, UseColoursIsWrittenToWinIni) {
-    command(143);
+    command(cmd::UseColours);
     EXPECT_EQ(project_->Display.UseColours, 1);
     EXPECT_TRUE(ticked(*window_, 143));
     EXPECT_EQ(profile::getProfileString("LODESTAR", "UseColours", "", 10), "1");
-    command(143);
+    command(cmd::UseColours);
     EXPECT_EQ(project_->Display.UseColours, 0);
     EXPECT_EQ(profile::getProfileString("LODESTAR", "UseColours", "", 10), "0");
 }
 
 TEST_F(LevelDisplayTest, TopMostFollowsItsMark) {
-    command(24);
+    command(cmd::TopMost);
     EXPECT_TRUE(window_->topMost());
     EXPECT_TRUE(ticked(*window_, 24));
-    command(24);
+    command(cmd::TopMost);
     EXPECT_FALSE(window_->topMost());
     EXPECT_FALSE(ticked(*window_, 24));
 }
@@ -243,10 +244,10 @@ TEST_F(LevelDisplayTest, TopMostMarksTheResultsWindowsItemToo) {
                          MenuItem::popupOf("&Display", {MenuItem::item(24, "&Top Most")})});
     ASSERT_TRUE(results.create(WindowSpec{.className = "TrackerChild", .rect = {0, 0, 200, 200}}));
     window_->ResultsWindow = results.hwnd();
-    command(24);
+    command(cmd::TopMost);
     EXPECT_TRUE(ticked(results, 24));
     EXPECT_FALSE(results.topMost()) << "only the outline moves";
-    command(24);
+    command(cmd::TopMost);
     EXPECT_FALSE(ticked(results, 24));
 }
 
@@ -263,16 +264,16 @@ TEST_F(LevelDisplayTest, DraggingWhileTheViewerHasTheFocusLeavesTheSelection) {
 TEST_F(LevelDisplayTest, KeepFocusWithoutItsItemAlwaysSwitchesOff) {
     start(StartModes{.GoToMode = true});
     window_->KeepFocus = true;
-    command(11);
+    command(cmd::KeepFocus);
     EXPECT_FALSE(window_->KeepFocus);
-    command(11);
+    command(cmd::KeepFocus);
     EXPECT_FALSE(window_->KeepFocus);
     EXPECT_EQ(window_->focusCalls, (std::vector<bool>{false, false}));
 }
 
 TEST_F(LevelDisplayTest, KeepFocusDoesNothingWhilePickingCrossReferences) {
     start(StartModes{.CrossRefMode = true});
-    command(11);
+    command(cmd::KeepFocus);
     EXPECT_FALSE(window_->KeepFocus);
     EXPECT_TRUE(window_->focusCalls.empty());
 }
@@ -280,7 +281,7 @@ TEST_F(LevelDisplayTest, KeepFocusDoesNothingWhilePickingCrossReferences) {
 TEST_F(LevelDisplayTest, TopMostStartsTickedInTheCompanionMenu) {
     start(StartModes{.CrossRefMode = true});
     ASSERT_TRUE(window_->topMost());
-    command(24);
+    command(cmd::TopMost);
     EXPECT_FALSE(window_->topMost());
     EXPECT_FALSE(ticked(*window_, 24));
 }
@@ -313,7 +314,7 @@ TEST_F(LevelDisplayTest, SelectionKeysStepOverHiddenTopics) {
 TEST_F(LevelDisplayTest, DownOnTheLastShownTopicBeforeOnlyHiddenOnesStays) {
     setTopics({{0, "A"}, {1, "B"}, {2, "C"}, {2, "D"}}, 2);
     setState(1, {}, 1);
-    command(101);
+    command(cmd::Down);
     EXPECT_EQ(project_->Table.Selection, 1);
 }
 
@@ -326,13 +327,13 @@ TEST_F(LevelDisplayTest, PagesMoveByTopicNumbersCountingHiddenOnes) {
     const int page = window_->ClientRect.height() / kLineSpace - 1;
     setState(2, {}, 50);
     window_->ScrollToCurrent();
-    command(104);
+    command(cmd::PageDown);
     EXPECT_EQ(project_->Table.Selection, 50 + page);
-    command(103);
+    command(cmd::PageUp);
     EXPECT_EQ(project_->Table.Selection, 50);
     setState(1, {}, 49); // odd topics shown
     window_->ScrollToCurrent();
-    command(104);
+    command(cmd::PageDown);
     EXPECT_EQ(project_->Table.Selection, (49 + page) | 1);
 }
 
@@ -358,7 +359,8 @@ TEST_F(LevelDisplayTest, CtrlAndTheRightButtonChangeWhatASecondPressDoes) {
     press(onText(2, 4), MK_LBUTTON | MK_CONTROL);
     press(onText(2, 4), MK_LBUTTON | MK_RBUTTON);
     press(onText(2, 4), MK_LBUTTON | MK_RBUTTON | MK_CONTROL);
-    EXPECT_EQ(window_->commands, (std::vector<int>{138, 21, 21}));
+    EXPECT_EQ(window_->commands,
+              (std::vector<int>{cmd::TopicGroups, cmd::AddTopic, cmd::AddTopic}));
     EXPECT_TRUE(window_->shown.empty());
 }
 
@@ -372,7 +374,7 @@ TEST_F(LevelDisplayTest, ASecondPressPicksTheTopicInTheCompanionModes) {
     paint();
     project_->Table.Selection = 2;
     press(onText(2, 2));
-    EXPECT_EQ(window_->commands, std::vector<int>{21});
+    EXPECT_EQ(window_->commands, std::vector<int>{cmd::AddTopic});
 }
 
 TEST_F(LevelDisplayTest, APressOnTheNodePictureOpensAndClosesTheNode) {
@@ -391,7 +393,7 @@ TEST_F(LevelDisplayTest, ANodePictureOpenByDepthCollapsesTheOutline) {
     paint();
     press(onNode(2, 2)); // Installing, level 2, at depth 3
     EXPECT_EQ(project_->Table.DisplayDepth, 2);
-    EXPECT_EQ(window_->commands, std::vector<int>{129});
+    EXPECT_EQ(window_->commands, std::vector<int>{cmd::Level2});
 }
 
 TEST_F(LevelDisplayTest, RowsCountHiddenTopicsBeforeThem) {
@@ -421,7 +423,7 @@ TEST_F(LevelDisplayTest, TheRightButtonSelectsThenShowsInTheSecondaryWindow) {
     EXPECT_EQ(window_->shownSecondary, Topics{6});
     rightPress(onText(2, 6), MK_RBUTTON | MK_CONTROL);
     rightPress(onText(2, 6), MK_RBUTTON | MK_LBUTTON);
-    EXPECT_EQ(window_->commands, (std::vector<int>{21, 21}));
+    EXPECT_EQ(window_->commands, (std::vector<int>{cmd::AddTopic, cmd::AddTopic}));
     rightPress(onNode(2, 2));
     EXPECT_EQ(project_->Table.Selection, 2);
     EXPECT_EQ(project_->Table.DisplayDepth, 3) << "the right button never toggles";

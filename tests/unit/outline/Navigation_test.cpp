@@ -5,11 +5,13 @@
 #include "HeadlessRecords.h"
 #include "RecordingOutline.h"
 #include "TempDir.h"
+#include "TrackerCommands.h"
 #include "outline/TOutlineWindow.h"
 #include "window/AnswerScript.h"
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ protected:
 
 TEST_F(NavigationTest, FollowsTheViewerOnTheSameFileInAnyLetterCase) {
     window_->pending = 6;
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_EQ(selection(), 6);
     EXPECT_TRUE(window_->shown.empty());
 }
@@ -62,7 +64,7 @@ TEST_F(NavigationTest, IgnoresAnotherFileAndLeavesItPending) {
     window_->registered = "C:\\HELP\\OTHER.HLP";
     window_->pending = 6;
     select(2);
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_EQ(selection(), 2);
     EXPECT_EQ(window_->takes, 0);
     EXPECT_EQ(window_->pending, 6);
@@ -71,20 +73,20 @@ TEST_F(NavigationTest, IgnoresAnotherFileAndLeavesItPending) {
 TEST_F(NavigationTest, TopicInACollapsedBranchSelectsTheShownTopicBefore) {
     select(0, 1);
     window_->pending = 3;
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_EQ(selection(), 1);
 }
 
 TEST_F(NavigationTest, NothingPendingStepsAHiddenSelectionBack) {
     select(4, 1);
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_EQ(selection(), 1);
 }
 
 TEST_F(NavigationTest, ANumberOutsideTheTableKeepsTheSelection) {
     select(5);
     window_->pending = 40;
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_EQ(selection(), 5);
 }
 
@@ -92,7 +94,7 @@ TEST_F(NavigationTest, DuringADragTheSameTopicKeepsTheDrag) {
     select(3);
     window_->DragActive = true;
     window_->pending = 3;
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_TRUE(window_->DragActive);
     EXPECT_EQ(app_->desktop().focus(), window_->hwnd());
 }
@@ -101,7 +103,7 @@ TEST_F(NavigationTest, DuringADragAnotherTopicEndsItUnadjusted) {
     select(1, 1);
     window_->DragActive = true;
     window_->pending = 3; // hidden, and stays selected
-    command(200);
+    command(cmd::FollowHelp);
     EXPECT_FALSE(window_->DragActive);
     EXPECT_EQ(selection(), 3);
 }
@@ -110,7 +112,7 @@ TEST_F(NavigationTest, DuringADragAnotherTopicEndsItUnadjusted) {
 
 TEST_F(NavigationTest, UpOneLevelShowsTheParentInTheMainWindow) {
     select(3);
-    command(9);
+    command(cmd::UpOneLevel);
     EXPECT_EQ(selection(), 2);
     EXPECT_EQ(window_->shown, Topics{2});
 }
@@ -121,7 +123,7 @@ TEST_F(NavigationTest, UpOneLevelOnAnotherFileOnlyWarns) {
     pathwise::testing::answers(*app_).answer("Pathwise", IDOK,
                                              [&](Dialog& box) { text = box.title(); });
     select(3);
-    command(9);
+    command(cmd::UpOneLevel);
     EXPECT_EQ(text, "Pathwise");
     EXPECT_EQ(selection(), 3);
     EXPECT_TRUE(window_->shown.empty());
@@ -129,18 +131,18 @@ TEST_F(NavigationTest, UpOneLevelOnAnotherFileOnlyWarns) {
 
 TEST_F(NavigationTest, SecondaryUpOneLevelNextAndPrevious) {
     select(4, 1); // hidden topics are walked through as well
-    command(10);
-    command(7);
-    command(7);
-    command(8);
+    command(cmd::SecondaryUpOneLevel);
+    command(cmd::SecondaryNext);
+    command(cmd::SecondaryNext);
+    command(cmd::SecondaryPrevious);
     EXPECT_EQ(window_->shownSecondary, (Topics{1, 2, 3, 2}));
 }
 
 TEST_F(NavigationTest, NextAtTheLastAndPreviousAtTheFirstShowTheSameAgain) {
     select(7);
-    command(7);
+    command(cmd::SecondaryNext);
     select(0);
-    command(8);
+    command(cmd::SecondaryPrevious);
     EXPECT_EQ(window_->shownSecondary, (Topics{7, 0}));
 }
 
@@ -152,21 +154,21 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {"parent", 115, 3, 3, 2},
-    {"next level into children", 116, 3, 1, 2},
-    {"next level past siblings", 116, 3, 2, 3},
-    {"next level at display depth", 116, 2, 2, 2},
-    {"next level at the last topic", 116, 3, 7, 7},
-    {"first", 109, 3, 5, 0},
-    {"last", 112, 3, 2, 7},
-    {"previous same level", 110, 3, 6, 4},
-    {"previous same level never topic 0", 110, 3, 7, 7},
-    {"previous same level from 1", 110, 3, 1, 1},
-    {"previous same level from 0", 110, 3, 0, 0},
-    {"next same level", 111, 3, 1, 5},
-    {"next same level from level 0", 111, 3, 0, 1},
-    {"next same level from the last", 111, 3, 7, 7},
-    {"next same level through hidden", 111, 1, 2, 4},
+    {"parent", cmd::ParentTopic, 3, 3, 2},
+    {"next level into children", cmd::NextLevel, 3, 1, 2},
+    {"next level past siblings", cmd::NextLevel, 3, 2, 3},
+    {"next level at display depth", cmd::NextLevel, 2, 2, 2},
+    {"next level at the last topic", cmd::NextLevel, 3, 7, 7},
+    {"first", cmd::FirstTopic, 3, 5, 0},
+    {"last", cmd::LastTopic, 3, 2, 7},
+    {"previous same level", cmd::PreviousSameLevel, 3, 6, 4},
+    {"previous same level never topic 0", cmd::PreviousSameLevel, 3, 7, 7},
+    {"previous same level from 1", cmd::PreviousSameLevel, 3, 1, 1},
+    {"previous same level from 0", cmd::PreviousSameLevel, 3, 0, 0},
+    {"next same level", cmd::NextSameLevel, 3, 1, 5},
+    {"next same level from level 0", cmd::NextSameLevel, 3, 0, 1},
+    {"next same level from the last", cmd::NextSameLevel, 3, 7, 7},
+    {"next same level through hidden", cmd::NextSameLevel, 1, 2, 4},
 };
 
 class KeyTest : public NavigationTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -189,23 +191,37 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, ::testing::ValuesIn(kKeyCases),
                              return name;
                          });
 
+// The Display menu's "&Up 1 Level" item does what its text says: the parent
+// step of Ctrl+U, not the Left key's scroll.
+TEST_F(NavigationTest, TheUpOneLevelMenuItemGoesToTheParent) {
+    const Menu* display = window_->menu()->popupAt(1);
+    ASSERT_NE(display, nullptr);
+    const auto item =
+        std::find_if(display->items().begin(), display->items().end(),
+                     [](const MenuItem& i) { return i.text.starts_with("&Up 1 Level"); });
+    ASSERT_NE(item, display->items().end());
+    select(3);
+    command(item->command);
+    EXPECT_EQ(selection(), 2);
+}
+
 TEST_F(NavigationTest, LastTopicOfAnEmptyTableStaysAtZero) {
     project_->Table.TopicCount = 0;
-    command(112);
+    command(cmd::LastTopic);
     EXPECT_EQ(selection(), 0);
 }
 
 TEST_F(NavigationTest, LastTopicStepsBackToAShownOne) {
     project_->Table.Topics[7].Level = 3;
     select(0, 1);
-    command(112);
+    command(cmd::LastTopic);
     EXPECT_EQ(selection(), 5);
 }
 
 TEST_F(NavigationTest, GoToHelpWithKeepFocusSelectsTheViewersTopic) {
     window_->KeepFocus = true;
     window_->lastReported = 5;
-    command(120);
+    command(cmd::GoToHelp);
     EXPECT_EQ(selection(), 5);
     EXPECT_EQ(window_->shown, Topics{5});
 }
@@ -248,7 +264,7 @@ TEST_F(NavigationTest, CloseMainHelpClosesTheDocumentWindowAloneOrBoth) {
         if (withViewer) {
             ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
         }
-        command(2);
+        command(cmd::CloseMainHelp);
         app_->yield(); // the posted closes
         EXPECT_FALSE(document.exists()) << withViewer;
         EXPECT_FALSE(viewer.exists()) << withViewer;
@@ -259,7 +275,7 @@ TEST_F(NavigationTest, CloseSecondaryLeavesTheMainWindow) {
     Window viewer(*app_), secondary(*app_);
     ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP"}));
     ASSERT_TRUE(secondary.create(WindowSpec{.className = "MS_WINTOPIC_SECONDARY"}));
-    command(1);
+    command(cmd::CloseSecondary);
     app_->yield();
     EXPECT_FALSE(secondary.exists());
     EXPECT_TRUE(viewer.exists());
@@ -276,15 +292,15 @@ TEST_F(NavigationTest, ScrollKeysLeaveTheSelection) {
 
 TEST_F(NavigationTest, EnterShowsTheTopicCtrlEnterInTheSecondaryWindow) {
     select(5);
-    command(105);
-    command(108);
+    command(cmd::ActivateSelection);
+    command(cmd::ShowSecondary);
     EXPECT_EQ(window_->shown, Topics{5});
     EXPECT_EQ(window_->shownSecondary, Topics{5});
 }
 
 TEST_F(NavigationTest, EnterOnAMinimisedOutlineOnlyRestoresIt) {
     window_->show(SW_SHOWMINIMIZED);
-    command(105);
+    command(cmd::ActivateSelection);
     EXPECT_FALSE(window_->minimised());
     EXPECT_TRUE(window_->shown.empty());
 }
@@ -292,8 +308,8 @@ TEST_F(NavigationTest, EnterOnAMinimisedOutlineOnlyRestoresIt) {
 TEST_F(NavigationTest, GoToModeHandsTheTopicOverAndShowsNothing) {
     start(StartModes{.GoToMode = true});
     select(6);
-    command(105);
-    command(108);
+    command(cmd::ActivateSelection);
+    command(cmd::ShowSecondary);
     EXPECT_EQ(window_->handedOver, std::vector<std::string>{"ctx6"});
     EXPECT_TRUE(window_->shown.empty());
     EXPECT_TRUE(window_->shownSecondary.empty());
@@ -301,19 +317,19 @@ TEST_F(NavigationTest, GoToModeHandsTheTopicOverAndShowsNothing) {
 
 TEST_F(NavigationTest, CrossRefModeAddsTheTopic) {
     start(StartModes{.CrossRefMode = true});
-    command(105);
-    EXPECT_EQ(window_->commands, (std::vector<int>{105, 21}));
+    command(cmd::ActivateSelection);
+    EXPECT_EQ(window_->commands, (std::vector<int>{cmd::ActivateSelection, cmd::AddTopic}));
 }
 
 TEST_F(NavigationTest, TrackerHelpContexts) {
-    command(131);
-    command(132);
-    command(133);
+    command(cmd::ShortCutKeys);
+    command(cmd::HowToUse);
+    command(cmd::Overview);
     EXPECT_EQ(window_->trackerHelp, (Topics{10, 7, 6}));
     start(StartModes{.GoToMode = true});
-    command(132);
+    command(cmd::HowToUse);
     start(StartModes{.CrossRefMode = true});
-    command(132);
+    command(cmd::HowToUse);
     EXPECT_EQ(window_->trackerHelp, Topics{40});
 }
 
@@ -330,12 +346,12 @@ TEST_F(NavigationTest, ClosingReleasesBothFilesAndSignalsInCompanionModes) {
     EXPECT_TRUE(window_->canClose());
     EXPECT_EQ(window_->quit, (std::vector<std::string>{project_->Files.SecondaryHelpFileName,
                                                        project_->Files.HelpFileName}));
-    EXPECT_EQ(window_->signals, std::vector<int>{3});
+    EXPECT_EQ(window_->signals, std::vector<int>{cmd::OpenAnotherFile});
 }
 
 TEST_F(NavigationTest, RepositionWithoutTheViewerLeavesTheWindow) {
     const Rect before = window_->windowRect();
-    command(119);
+    command(cmd::Reposition);
     EXPECT_EQ(window_->windowRect().left, before.left);
     EXPECT_EQ(window_->windowRect().width(), before.width());
 }
@@ -344,7 +360,7 @@ TEST_F(NavigationTest, RepositionBesideTheViewerKeepsTopAndHeight) {
     const Rect before = window_->windowRect();
     Window viewer(*app_);
     ASSERT_TRUE(viewer.create(WindowSpec{.className = "MS_WINHELP", .rect = {0, 0, 600, 500}}));
-    command(119);
+    command(cmd::Reposition);
     EXPECT_EQ(window_->windowRect().left, 600);
     EXPECT_EQ(window_->windowRect().right, 1024);
     EXPECT_EQ(window_->windowRect().top, before.top);
@@ -352,15 +368,15 @@ TEST_F(NavigationTest, RepositionBesideTheViewerKeepsTopAndHeight) {
 }
 
 TEST_F(NavigationTest, MinimiseGoesOutOfTheWay) {
-    command(18);
+    command(cmd::Minimise);
     EXPECT_TRUE(window_->minimised());
 }
 
 TEST_F(NavigationTest, SkipToNextPhraseInCrossRefMode) {
     start(StartModes{.CrossRefMode = true});
-    command(18);
+    command(cmd::Minimise);
     EXPECT_FALSE(window_->minimised());
-    EXPECT_EQ(window_->signals, std::vector<int>{4});
+    EXPECT_EQ(window_->signals, std::vector<int>{cmd::Quit});
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
     // Command 50 with the viewer having registered `file`.
     void resynchronise(const std::string& file) {
         window_->registered = file;
-        command(50);
+        command(cmd::Resynchronise);
     }
 
     std::string title() const { return window_->title(); }
@@ -75,7 +75,7 @@ protected:
         std::vector<std::string> texts;
         if (Menu* bar = window_->menu(); bar != nullptr && bar->popupAt(0) != nullptr)
             for (const MenuItem& item : bar->popupAt(0)->items())
-                if (item.command == 100)
+                if (item.command == cmd::ReopenFile)
                     texts.push_back(item.text);
         return texts;
     }
@@ -207,7 +207,7 @@ TEST_F(StartupCommandsTest, CancellingTheFileDialogStillOffersTheCurrentFile) {
     profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
     resynchronise(guide_);
     pathwise::testing::answers(*app_).answerOpenFile(OpenFileResult{});
-    command(3);
+    command(cmd::OpenAnotherFile);
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
     EXPECT_EQ(window_->LastOpenFile, guide_);
     EXPECT_EQ(lastOpenFile(), guide_);
@@ -223,7 +223,7 @@ TEST_F(StartupCommandsTest, AFailingFileDialogIsTold) {
     std::string text;
     pathwise::testing::answers(*app_).answer("ERROR", IDOK,
                                              [&](Dialog& box) { text = textOf(box); });
-    command(3);
+    command(cmd::OpenAnotherFile);
     EXPECT_EQ(pathwise::testing::answers(*app_).shown(), std::vector<std::string>{"ERROR"});
     EXPECT_EQ(text, "Cannot open dialog");
     EXPECT_EQ(files().HelpFileName, guide_);
@@ -233,7 +233,7 @@ TEST_F(StartupCommandsTest, AChosenFileIsLoadedAndItsContentsShown) {
     resynchronise(guide_);
     pathwise::testing::answers(*app_).answerOpenFile(
         OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
-    command(3);
+    command(cmd::OpenAnotherFile);
     EXPECT_EQ(title(), "Tracker: OTHER.HLP");
     EXPECT_EQ(project_->Table.TopicCount, 2);
     EXPECT_EQ(files().SecondaryHelpFileName, other_ + ">second");
@@ -247,7 +247,7 @@ TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotSh
     project_->Files.HelpFileName = guide_;
     pathwise::testing::answers(*app_).answerOpenFile(
         OpenFileResult{.ok = true, .path = other_, .errorCode = 0});
-    command(3);
+    command(cmd::OpenAnotherFile);
     EXPECT_EQ(project_->Table.TopicCount, 2);
     EXPECT_TRUE(window_->tracker.FileReopened);
     EXPECT_TRUE(window_->contents.empty());
@@ -256,11 +256,11 @@ TEST_F(StartupCommandsTest, InCrossReferenceModeAnotherFileIsMarkedReopenedNotSh
 TEST_F(StartupCommandsTest, ReopeningTwiceReturnsToTheFirstFile) {
     profile::writeProfileString("LODESTAR", "LastOpenFile", other_);
     resynchronise(guide_);
-    command(100);
+    command(cmd::ReopenFile);
     EXPECT_EQ(title(), "Tracker: OTHER.HLP");
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + guide_});
     EXPECT_EQ(lastOpenFile(), guide_);
-    command(100);
+    command(cmd::ReopenFile);
     EXPECT_EQ(title(), "Tracker: GUIDE.HLP");
     EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + other_});
     EXPECT_EQ(lastOpenFile(), other_);
@@ -271,7 +271,7 @@ TEST_F(StartupCommandsTest, ReopeningAMissingProjectEmptiesTheOutlineUnderItsNam
     profile::writeProfileString("LODESTAR", "LastOpenFile", (settings_ / "gone.hlp").string());
     resynchronise(guide_);
     pathwise::testing::answers(*app_).answer("", IDOK); // the loader's message
-    command(100);
+    command(cmd::ReopenFile);
     EXPECT_EQ(project_->Table.TopicCount, 0);
     EXPECT_EQ(title(), "Tracker: GONE.HLP");
     EXPECT_EQ(window_->contents, std::vector<std::string>{(settings_ / "gone.hlp").string()});

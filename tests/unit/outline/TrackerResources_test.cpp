@@ -1,6 +1,7 @@
 // The tracker's resources as the user meets them: which key gives which
 // command, and how the menus of the modes differ.
 
+#include "TrackerCommands.h"
 #include "resources/NodeBitmaps.h"
 #include "resources/TrackerAccelerators.h"
 #include "resources/TrackerDialogs.h"
@@ -77,12 +78,12 @@ TEST(TrackerMenus, TheSmallMenuHasShorterTitlesAndNoLastSeparator) {
 TEST(TrackerMenus, OnlyTheCrossReferenceMenuAddsTopicsAndTicksTopMost) {
     const auto crossRef = loadMenu("CrossRefMain");
     const auto goTo = loadMenu("JumpTopicMain");
-    EXPECT_TRUE(crossRef->contains(21));
-    EXPECT_FALSE(goTo->contains(21));
-    EXPECT_TRUE(crossRef->itemState(24)->checked);
-    EXPECT_TRUE(goTo->itemState(24)->checked);
-    EXPECT_FALSE(loadMenu("TrackerMain")->itemState(24)->checked);
-    EXPECT_EQ(window::shortcutHint(goTo->findItem(4)->text), "(Ctrl-Q)");
+    EXPECT_TRUE(crossRef->contains(cmd::AddTopic));
+    EXPECT_FALSE(goTo->contains(cmd::AddTopic));
+    EXPECT_TRUE(crossRef->itemState(cmd::TopMost)->checked);
+    EXPECT_TRUE(goTo->itemState(cmd::TopMost)->checked);
+    EXPECT_FALSE(loadMenu("TrackerMain")->itemState(cmd::TopMost)->checked);
+    EXPECT_EQ(window::shortcutHint(goTo->findItem(cmd::Quit)->text), "(Ctrl-Q)");
 }
 
 TEST(TrackerResources, TheWaitDialogAndThePicturesAreThere) {
