@@ -91,12 +91,15 @@ TEST_F(QtHostMenuTest, ChoosingAnItemPostsItsCommandAndLeavesTheMarkToTheProgram
     EXPECT_TRUE(actionOf(bar(), 11)->isChecked());
 }
 
+// The mark is the switch's state: setting it through the window is all a
+// program does, and the menu on the screen follows.
 TEST_F(QtHostMenuTest, AMarkTheProgramSetsAppearsOnTheBar) {
-    window_->menu()->checkItem(11, false);
-    window_->menu()->checkItem(22, true);
-    window_->menuChanged();
+    window_->setCheckMark(11, false);
+    window_->setCheckMark(22, true);
     EXPECT_FALSE(actionOf(bar(), 11)->isChecked());
     EXPECT_TRUE(actionOf(bar(), 22)->isChecked());
+    EXPECT_EQ(window_->checkMark(22), true);
+    EXPECT_EQ(window_->checkMark(999), std::nullopt);
 }
 
 TEST_F(QtHostMenuTest, AnItemOnTheBarPostsItsCommand) {

@@ -11,16 +11,6 @@ namespace pathwise::tracker {
 
 using namespace window;
 
-namespace {
-
-constexpr std::size_t kDisplayPopup = 1; // the second item of every outline menu bar
-
-} // namespace
-
-Menu* TOutlineWindow::DisplayMenu() {
-    return menu() != nullptr ? menu()->popupAt(kDisplayPopup) : nullptr;
-}
-
 bool TOutlineWindow::IsTicked(int command) {
     return checkMark(command).value_or(true);
 }

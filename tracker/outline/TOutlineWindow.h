@@ -109,7 +109,6 @@ private:
     void CmShowContext();
     void CmUseColours();
     void CmTopMost();
-    window::Menu* DisplayMenu();
     bool IsTicked(int command);
     void InvalidateResults();
 
