@@ -33,6 +33,8 @@ done
 [ -n "$display" ] || { echo "screenshot: no free display number" >&2; exit 1; }
 
 desktop=$(mktemp -d)
+# A runtime folder of the virtual display's own, as Qt wants one.
+runtime=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
 program_pid=""
@@ -41,7 +43,8 @@ program_pid=""
 cleanup() {
     local status=$?
     if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null || true
+        # The program's group: the programs it started (the help viewer) too.
+        kill -- "-$program_pid" 2>/dev/null || kill "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
     fi
     if [ -n "$wm_pid" ]; then
@@ -52,7 +55,7 @@ cleanup() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$desktop"
+    rm -rf "$desktop" "$runtime"
     exit "$status"
 }
 trap cleanup EXIT
@@ -72,8 +75,8 @@ fi
 rm -f "$output"
 delay=""
 [ -n "${SCREENSHOT_STEPS:-}" ] && delay=5000
-DISPLAY=":$display" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
-    PATHWISE_SCREENSHOT_DELAY_MS="$delay" QT_QPA_PLATFORM=xcb "$@" &
+DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
+    PATHWISE_SCREENSHOT_DELAY_MS="$delay" QT_QPA_PLATFORM=xcb setsid "$@" &
 program_pid=$!
 
 deskctl="$(dirname "$1")/deskctl"
