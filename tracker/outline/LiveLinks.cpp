@@ -62,6 +62,14 @@ void LiveLinks::HandOverTopic(const std::string& contextString) {
     lodestar.SIGNALDLL(1);
 }
 
+void LiveLinks::HandOverList(std::uint16_t listBox) {
+    const auto& lodestar = Lodestar();
+    if (!lodestar.SETLISTWINDOW || !lodestar.SIGNALDLL)
+        return;
+    lodestar.SETLISTWINDOW(listBox);
+    lodestar.SIGNALDLL(2);
+}
+
 void LiveLinks::SignalLibrary(std::int16_t code) {
     if (const auto& lodestar = Lodestar(); lodestar.SIGNALDLL)
         lodestar.SIGNALDLL(code);

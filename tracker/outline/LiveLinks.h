@@ -32,6 +32,7 @@ public:
     void FocusTracker(bool keepFocus) override;
     void HandOverTopic(const std::string& contextString) override;
     void SignalLibrary(std::int16_t code) override;
+    void HandOverList(std::uint16_t listBox) override;
 
 private:
     window::Application& app_;

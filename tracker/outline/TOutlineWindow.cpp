@@ -7,6 +7,7 @@
 #include "project/ColourText.h"
 #include "resources/TrackerDialogs.h"
 #include "resources/TrackerMenus.h"
+#include "search/TResultsWindow.h"
 #include "window/Application.h"
 #include "window/HelpWindowClasses.h"
 #include "window/MessageBox.h"
@@ -99,6 +100,8 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(cmd::SwitchWindow, &TOutlineWindow::CmFocusResults),
         onCommand(cmd::GoToHelp, &TOutlineWindow::CmGoToHelp),
         onCommand(cmd::FocusSecondary, &TOutlineWindow::CmFocusSecondary),
+        // the results window
+        onCommand(cmd::AddTopic, &TOutlineWindow::CmAddTopic),
     };
     return table;
 }

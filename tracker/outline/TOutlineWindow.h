@@ -21,6 +21,8 @@
 
 namespace pathwise::tracker {
 
+class TResultsWindow;
+
 inline constexpr const char* kOutlineClass = window_class::TrackerMain;
 
 class TOutlineWindow : public window::Responds<TOutlineWindow, window::Window>, public LoaderUi {
@@ -46,6 +48,17 @@ public:
     // a node picture).
     void ToggleNode();
 
+    // ---- the results window (search/OpenResults.cpp)
+    // Makes the results window with `caption` above the outline and records
+    // it in ResultsWindow; null when the desktop refuses it.
+    TResultsWindow* OpenResultsWindow(const std::string& caption);
+    // The results window when one is open.
+    TResultsWindow* Results();
+    // The results window has gone.
+    void ResultsClosed();
+    // Keeps the hidden list box of a hand-over until the library destroys it.
+    void KeepHandOverList(std::unique_ptr<window::Window> listBox);
+
     // ---- the help viewer (WinHelpControl.cpp)
     // What Enter does with the selected topic; depends on the start mode.
     void ActivateSelection();
@@ -67,6 +80,7 @@ public:
 
     const StartModes& Modes() const { return state_.Modes; }
     TrackerState& State() { return state_; }
+    OutlineLinks& Links() { return links_; }
     Project& TheData() { return project_; }
 
     // ---- what a load asks of the window
@@ -143,6 +157,9 @@ private:
     void ActOnSelection();
     void FocusOn(window::Hwnd target);
 
+    // ---- the results window (search/AddTopic.cpp)
+    void CmAddTopic();
+
     // ---- start-up commands (StartupCommands.cpp)
     void CmResynchronise();
     void CmReopen();
@@ -188,6 +205,8 @@ private:
     const StartModes& modes_ = state_.Modes;
     OutlineLinks& links_;
     std::unique_ptr<window::Dialog> waitDialog_;
+    std::unique_ptr<TResultsWindow> results_;
+    std::unique_ptr<window::Window> handOverList_;
     window::Rect createdRect_; // where Create placed the window
     int shownRows_ = 0;        // rows of the last paint
 };

@@ -5,6 +5,9 @@
 // and given to the outline window.
 
 #include "outline/StartModes.h"
+#include "search/ResultList.h"
+
+#include <cstdint>
 
 namespace pathwise::tracker {
 
@@ -13,13 +16,17 @@ inline constexpr const char* kNoHelpFileText = "No help file to load";
 inline constexpr const char* kNoHelpFileCaption = "Pathwise";
 
 struct TrackerState {
-    StartModes Modes;
+    StartModes Modes{};
     // Set by the entry step; the first command 50 that loads a project clears it.
     bool FirstActivation = false;
     // Set by commands 3 and 100 in CrossRefMode when another help file was opened.
     bool FileReopened = false;
     // The user has been told that no help file is there to follow.
     bool NoHelpFileTold = false;
+    // The topics the results window lists.
+    ResultList Results{};
+    // The topic group the results window shows, or -1.
+    std::int16_t CurrentGroup = -1;
 };
 
 } // namespace pathwise::tracker

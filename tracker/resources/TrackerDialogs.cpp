@@ -46,9 +46,39 @@ window::DialogTemplate aboutBox() {
         }};
 }
 
+// The comment of a results entry.
+window::DialogTemplate commentBox() {
+    return window::DialogTemplate{
+        .name = "CommentDlg",
+        .caption = "Comment Text",
+        .rect = {0, 0, 170, 62},
+        .style = window::WS_POPUP | window::WS_CAPTION | window::WS_SYSMENU | window::DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, 102, "Enter &text as comment:", {8, 6, 154, 9}},
+            {ControlKind::edit,
+             101,
+             "",
+             {8, 18, 154, 12},
+             window::WS_CHILD | window::WS_VISIBLE | window::WS_TABSTOP | window::WS_BORDER},
+            {ControlKind::defaultPushButton,
+             1,
+             "&OK",
+             {36, 40, 40, 14},
+             window::WS_CHILD | window::WS_VISIBLE | window::WS_TABSTOP},
+            {ControlKind::pushButton,
+             2,
+             "&Cancel",
+             {94, 40, 40, 14},
+             window::WS_CHILD | window::WS_VISIBLE | window::WS_TABSTOP},
+        }};
+}
+
 } // namespace
 
 std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) {
+    if (name == "CommentDlg")
+        return commentBox();
     if (name == "WaitMessageDlg")
         return waitMessage();
     if (name == "AboutDlg")

@@ -108,9 +108,62 @@ Menu companionMenu(bool crossReference) {
     };
 }
 
+// The results window's menus.
+MenuItem resultsDisplay(bool topMostChecked) {
+    return MenuItem::popupOf("&Display", {item(cmd::ShowContext, "&Show Context Info\t(Ctrl-E)"),
+                                          item(cmd::IndentLevels, "&Indent Levels\t(Ctrl-I)"),
+                                          MenuItem::item(cmd::TopMost, "&Top Most Window",
+                                                         {.checked = topMostChecked})});
+}
+
+MenuItem resultsSort(bool topicOrderChecked) {
+    return MenuItem::popupOf("&Sort", {item(cmd::SortByOccurrences, "By &Occurence Count"),
+                                       MenuItem::item(cmd::SortByTopic, "By &Topic Order",
+                                                      {.checked = topicOrderChecked}),
+                                       item(cmd::SortAlphabetic, "By &Alphabetic Order")});
+}
+
+// The small one differs only in its last item, "&?".
+Menu topicSearch(bool small) {
+    return Menu{
+        MenuItem::popupOf(
+            "&Control",
+            {item(cmd::Quit, "&Close\t(Ctrl-Q)"), item(cmd::SaveGroup, "&Save Group\t(Ctrl-S)"),
+             item(cmd::DeleteGroup, "&Delete Group\tCtrl-D)"),
+             item(cmd::OpenGroup, "&Open Group\t(Ctrl-G)"),
+             MenuItem::popupOf("&New Search",
+                               {item(cmd::WordSearch, "&Words \t(Ctrl-W)"),
+                                item(cmd::TitleSearch, "&Title Strings\t(Ctrl-T)")})}),
+        resultsDisplay(false),
+        resultsSort(false),
+        item(cmd::PrintResults, "&Print"),
+        MenuItem::item(cmd::HowToUse, small ? "&?" : "&Help", {.rightAligned = true}),
+    };
+}
+
+Menu crossRefSearch() {
+    return Menu{
+        MenuItem::popupOf(
+            "&Control", {item(cmd::Quit, "&Accept"), item(cmd::DeleteEntry, "&Delete Entry\t(Del)"),
+                         item(cmd::EditComment, "&Edit Text Comments..\t(Enter)"),
+                         item(cmd::OpenGroup, "Topic &Groups..\t(Ctrl-G)"), separator(),
+                         item(cmd::Minimise, "&Skip to Next Phrase\t(ESC)"),
+                         item(cmd::AbortOperation, "A&bort Operation\t(Ctrl-B)")}),
+        resultsDisplay(true),
+        resultsSort(true),
+        MenuItem::item(cmd::Overview, "&Help", {.rightAligned = true}),
+    };
+}
+
 } // namespace
 
 std::optional<window::Menu> loadMenu(std::string_view name) {
+    if (name == menu_name::TopicSearch)
+        return topicSearch(false);
+    if (name == menu_name::TopicSearchSmall)
+        return topicSearch(true);
+    if (name == menu_name::CrossRefSearch)
+        return crossRefSearch();
     if (name == menu_name::TrackerMain)
         return trackerMain(false);
     if (name == menu_name::TrackerMainSmall)

@@ -2,6 +2,7 @@
 // level commands and node toggling, the display switches, the selection
 // keys and the mouse, driven through the window's own messages.
 
+#include "HeadlessRecords.h"
 #include "RecordingOutline.h"
 #include "TempDir.h"
 #include "TrackerCommands.h"
@@ -356,12 +357,15 @@ TEST_F(LevelDisplayTest, AFirstPressSelectsASecondShowsTheTopic) {
 TEST_F(LevelDisplayTest, CtrlAndTheRightButtonChangeWhatASecondPressDoes) {
     paint();
     project_->Table.Selection = 4;
+    pathwise::testing::answers(*app_).answer("Error Inserting", IDOK); // "Already in list"
     press(onText(2, 4), MK_LBUTTON | MK_CONTROL);
     press(onText(2, 4), MK_LBUTTON | MK_RBUTTON);
     press(onText(2, 4), MK_LBUTTON | MK_RBUTTON | MK_CONTROL);
     EXPECT_EQ(window_->commands,
               (std::vector<int>{cmd::TopicGroups, cmd::AddTopic, cmd::AddTopic}));
     EXPECT_TRUE(window_->shown.empty());
+    EXPECT_EQ(window_->State().Results.Count, 1);
+    EXPECT_EQ(pathwise::testing::answers(*app_).pending(), 0u);
 }
 
 TEST_F(LevelDisplayTest, ASecondPressPicksTheTopicInTheCompanionModes) {
@@ -421,6 +425,7 @@ TEST_F(LevelDisplayTest, TheRightButtonSelectsThenShowsInTheSecondaryWindow) {
     EXPECT_FALSE(window_->DragActive);
     rightPress(onText(2, 6));
     EXPECT_EQ(window_->shownSecondary, Topics{6});
+    pathwise::testing::answers(*app_).answer("Error Inserting", IDOK); // "Already in list"
     rightPress(onText(2, 6), MK_RBUTTON | MK_CONTROL);
     rightPress(onText(2, 6), MK_RBUTTON | MK_LBUTTON);
     EXPECT_EQ(window_->commands, (std::vector<int>{cmd::AddTopic, cmd::AddTopic}));

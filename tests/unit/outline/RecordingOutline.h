@@ -26,6 +26,7 @@ struct RecordingLinks : OutlineLinks {
     Topics shown, shownSecondary, trackerHelp;
     std::vector<std::string> quit, macros, contents, handedOver;
     std::vector<int> signals;
+    std::vector<std::uint16_t> handedOverLists;
     std::vector<bool> focusCalls;
     int takes = 0;
 
@@ -55,6 +56,10 @@ struct RecordingLinks : OutlineLinks {
     void FocusTracker(bool keepFocus) override { focusCalls.push_back(keepFocus); }
     void HandOverTopic(const std::string& context) override { handedOver.push_back(context); }
     void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
+    void HandOverList(std::uint16_t listBox) override {
+        handedOverLists.push_back(listBox);
+        signals.push_back(2);
+    }
 };
 
 // The program's state, held for the window (made before it).
@@ -87,6 +92,8 @@ protected:
     // A fresh outline window in these modes, shown, as the program's main window.
     void openWindow(StartModes modes) {
         ::setenv("PATHWISE_SETTINGS_DIR", settings_.path().c_str(), 1);
+        // A box the test forgot to answer fails the test instead of hanging it.
+        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "3000", 1);
         window_.reset();
         ASSERT_TRUE(app_);
         ASSERT_TRUE(app_->desktop().setScreenRect({0, 0, 1024, 768}));
