@@ -6,6 +6,8 @@
 #                     shown, colours off
 #   demo-system.png   scripts/system, the outline placed right of the viewer
 #   about-box.png     the About box
+#   results-window.png  three topics added with Insert, in the results
+#                     window above the outline, sorted alphabetically
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${PATHWISE_BUILD_DIR:-build}/bin"
@@ -35,4 +37,11 @@ SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/demo-system.png bash scr
 fresh
 printf '%s\n' "command @TrackerMain 122" > "$steps"
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/about-box.png \
+    "$bin/pathwise" examples/demo/DEMO.HLP
+
+fresh
+printf '%s\n' "key @TrackerMain Down" "key @TrackerMain Insert" "key @TrackerMain Down" \
+    "key @TrackerMain Down" "key @TrackerMain Insert" "key @TrackerMain End" \
+    "key @TrackerMain Insert" "command @TrackerChild 127" > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/results-window.png \
     "$bin/pathwise" examples/demo/DEMO.HLP

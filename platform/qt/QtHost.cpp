@@ -7,6 +7,7 @@
 #include "qt/QtCommonDialogs.h"
 #include "qt/ScreenshotTrigger.h"
 #include "window/Application.h"
+#include "window/Dialog.h"
 #include "window/MessageBox.h"
 #include "window/Window.h"
 
@@ -146,7 +147,21 @@ void QtHost::revealFrame(Window& window, FrameWidget& frame) {
     if (auto* box = dynamic_cast<MessageBoxDialog*>(&window))
         dressMessageBox(*box, frame.clientArea(), dialogBaseUnits(std::nullopt));
     controls_.refreshAll();
+    // The program made the window and then gave another of its windows the
+    // focus (as adding a topic to the results does): it appears behind that
+    // window without taking the focus, as on the old platform.
+    if (dynamic_cast<Dialog*>(&window) == nullptr && focusStaysElsewhere(window))
+        frame.setAttribute(Qt::WA_ShowWithoutActivating);
     frame.reveal();
+}
+
+bool QtHost::focusStaysElsewhere(Window& window) const {
+    Application& app = window.app();
+    const Hwnd focus = app.desktop().focus();
+    if (focus == 0 || focus == window.hwnd())
+        return false;
+    const Window* holder = app.find(focus);
+    return holder != nullptr && holder->parent() != window.hwnd();
 }
 
 Size QtHost::clientSizeFor(const Window& window) const {

@@ -59,6 +59,7 @@ private:
     void createFrame(window::Window& window);
     // A control is drawn by a widget in the client area of the window it sits in.
     void createControl(window::Window& control);
+    bool focusStaysElsewhere(window::Window& window) const;
     void revealFrame(window::Window& window, FrameWidget& frame);
     // The frame of a program's window by its handle, to own a dialog; or null.
     [[nodiscard]] FrameWidget* frameOf(window::Application& app, window::Hwnd hwnd) const;

@@ -5,6 +5,7 @@
 //   up1level | terminate | ldll CODE | signal N | settopic TEXT | readsearch
 //       call the export of that name
 //   signalstate      print the code signalled last (the shared state's)
+//   listwindow       print the list box the tracker handed over (SETLISTWINDOW)
 //   secondary FILE   the help call: topic 0 of FILE in the viewer's secondary
 //                    window "second"; prints 1 when the viewer took it
 //   answer CAPTION   answer the next message box with that caption with OK
@@ -79,6 +80,10 @@ const std::map<std::string, Plain>& plain() {
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
         {"signalstate",
          [] { return std::to_string(pathwise::lodestar::testing::stateSnapshot().signalState); }},
+        {"listwindow",
+         [] {
+             return std::to_string(pathwise::lodestar::testing::stateSnapshot().resultListWindow);
+         }},
         {"shown",
          [] {
              std::string captions;

@@ -1,0 +1,89 @@
+// The results window in the real tracker, driven as a user or a script
+// would: topics added with Insert, sorted, deleted and shown in the viewer;
+// in cross-reference mode an accepted list with its comments reaches the
+// library's callers.
+
+#include "TrackerCommands.h"
+#include "TrackerSystem.h"
+
+namespace pathwise::testing {
+namespace {
+
+class ResultsTest : public TrackerSystemTest {
+protected:
+    // The texts a window drew, top to bottom.
+    static Lines rowsOf(const std::string& hwnd) {
+        Lines rows;
+        for (const auto& line : deskctlLines({"paint", hwnd}))
+            if (line.rfind("text ", 0) == 0) {
+                const auto first = line.find('"');
+                rows.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
+            }
+        return rows;
+    }
+
+    bool rowsBecome(const std::string& hwnd, const Lines& rows) {
+        return waitUntil([&] { return rowsOf(hwnd) == rows; }, 10s);
+    }
+
+    void keys(const std::string& hwnd, const Lines& names) {
+        for (const auto& name : names)
+            ASSERT_EQ(runDeskctl({"key", hwnd, name}).status, 0) << name;
+    }
+};
+
+TEST_F(ResultsTest, InsertFillsSearchGroupWhoseListSortsDeletesAndMovesTheViewer) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    keys(outline, {"Down", "Insert", "Down", "Down", "Insert", "End", "Insert"});
+    const std::string results = windowOf("TrackerChild");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(deskctlLine({"title", results}), "Search Group");
+    EXPECT_TRUE(rowsBecome(
+        results, {"Welcome to Ovenbird", "What is new in this version", "About this manual"}))
+        << rowsOf(results).size();
+
+    ASSERT_EQ(
+        runDeskctl({"command", results, std::to_string(cmd::SortAlphabetic), "--send"}).status, 0);
+    EXPECT_TRUE(rowsBecome(
+        results, {"About this manual", "Welcome to Ovenbird", "What is new in this version"}));
+
+    ASSERT_EQ(runDeskctl({"focus", results}).status, 0);
+    keys(results, {"Delete"});
+    EXPECT_TRUE(rowsBecome(results, {"Welcome to Ovenbird", "What is new in this version"}));
+    keys(results, {"Enter"});
+    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Welcome to Ovenbird"));
+}
+
+TEST_F(ResultsTest, InCrossReferenceModeTheAcceptedLinesReachTheLibraryWithTheirComments) {
+    startViewerOnDemo();
+    start("pathwise", {"winword"});
+    const std::string outline = windowOf("TrackerMain");
+    ASSERT_FALSE(outline.empty());
+    keys(outline, {"Down", "Insert"});
+    const std::string results = windowOf("TrackerChild");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(callLibrary({"signalstate"}), "signalstate 1") << "the window's creation";
+
+    ASSERT_EQ(runDeskctl({"focus", results}).status, 0);
+    ASSERT_EQ(runDeskctl({"key", results, "Enter", "--post"}).status, 0);
+    std::string comment;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !(comment = deskctlLine({"find", "Dialog", "Comment Text"})).empty();
+        },
+        10s));
+    ASSERT_EQ(runDeskctl({"settext", comment + ":101", "see step 3"}).status, 0);
+    ASSERT_EQ(runDeskctl({"press", comment + ":1"}).status, 0);
+    ASSERT_EQ(runDeskctl({"command", results, std::to_string(cmd::Quit)}).status, 0);
+
+    EXPECT_TRUE(waitUntil([&] { return callLibrary({"signalstate"}) == "signalstate 2"; }, 10s));
+    const std::string listed = callLibrary({"listwindow"});
+    const std::string listBox = listed.substr(listed.find(' ') + 1);
+    EXPECT_EQ(deskctlLines({"items", listBox}),
+              Lines{"top00000011\tWelcome to Ovenbird\tsee step 3"});
+    EXPECT_TRUE(deskctlLine({"find", "TrackerChild"}).empty()) << "accepted: the window closed";
+}
+
+} // namespace
+} // namespace pathwise::testing
