@@ -195,6 +195,34 @@ TEST_F(ResultsWindowTest, AKeyTheWindowHasNoEntryForGoesOnToTheOutline) {
     EXPECT_EQ(project_->Table.DisplayDepth, 2);
 }
 
+// ---- the mouse -----------------------------------------------------------------------
+
+TEST_F(ResultsWindowTest, PressesSelectFollowActDeleteAndOpenTheGroups) {
+    open({1, 4, 6, 7});
+    const auto press = [&](MessageId button, int row, unsigned keys) {
+        results().handle(button, keys, makeLong(30, row * 15 + 3));
+    };
+    press(WM_LBUTTONDOWN, 1, MK_LBUTTON); // another row: select, the outline follows
+    EXPECT_EQ(list().SelectedResult, 1);
+    EXPECT_EQ(project_->Table.Selection, 4);
+    EXPECT_TRUE(window_->shown.empty());
+    press(WM_LBUTTONDOWN, 1, MK_LBUTTON); // the selected row: the viewer shows it
+    EXPECT_EQ(window_->shown, Topics{4});
+    press(WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_RBUTTON); // with the right button: deleted
+    EXPECT_EQ(list().Count, 3);
+    press(WM_RBUTTONDOWN, 2, MK_RBUTTON); // the right button selects too
+    EXPECT_EQ(project_->Table.Selection, 7);
+    press(WM_RBUTTONDOWN, 2, MK_RBUTTON | MK_CONTROL); // with Ctrl: deleted
+    EXPECT_EQ(list().Count, 2);
+    press(WM_LBUTTONDOWN, 0, MK_LBUTTON);
+    press(WM_LBUTTONDOWN, 0, MK_LBUTTON | MK_CONTROL); // the topic groups
+    app_->yield();
+    EXPECT_EQ(window_->commands.back(), cmd::TopicGroups);
+    press(WM_LBUTTONDOWN, 5, MK_LBUTTON); // below the last row: nothing
+    EXPECT_EQ(list().SelectedResult, 0);
+    EXPECT_EQ(window_->shown, Topics{4});
+}
+
 // ---- delete and comments -----------------------------------------------------------
 
 TEST_F(ResultsWindowTest, DeleteAndSortKeepEachCommentWithItsTopic) {
