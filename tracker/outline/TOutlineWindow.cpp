@@ -3,6 +3,7 @@
 #include "TrackerCommands.h"
 #include "outline/OutlineCaption.h"
 #include "outline/OutlinePlacement.h"
+#include "outline/RowColours.h"
 #include "profile/PrivateProfile.h"
 #include "project/ColourText.h"
 #include "resources/TrackerDialogs.h"
@@ -31,10 +32,6 @@ std::optional<Rect> helpDocumentRect(Application& app) {
     if (!info)
         return std::nullopt;
     return Rect{info->rect.left, info->rect.top, info->rect.right, info->rect.bottom};
-}
-
-Color toColor(RgbColour colour) {
-    return Color{colour};
 }
 
 } // namespace
@@ -252,16 +249,7 @@ void TOutlineWindow::PaintRow(PaintContext& context, TopicNumber t, int x, int y
     const std::string text =
         ShowContext ? std::string(topic.ContextString) + " :     " + std::string(topic.Title)
                     : std::string(topic.Title);
-    if (display.UseColours) {
-        context.setBackgroundColor(selected ? toColor(display.SelectionBarColor)
-                                            : context.systemColor(SystemColor::window));
-        context.setTextColor(toColor(display.ColourOfLevel(topic.Level)));
-    } else {
-        context.setBackgroundColor(
-            context.systemColor(selected ? SystemColor::highlight : SystemColor::window));
-        context.setTextColor(
-            context.systemColor(selected ? SystemColor::highlightText : SystemColor::windowText));
-    }
+    UseRowColours(context, display, selected, topic.Level);
     context.drawText(Point{x, y}, text);
 }
 

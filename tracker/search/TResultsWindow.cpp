@@ -5,6 +5,7 @@
 
 #include "TrackerCommands.h"
 #include "WindowClasses.h"
+#include "outline/RowColours.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/PrivateProfile.h"
 #include "profile/WinIni.h"
@@ -148,16 +149,7 @@ void TResultsWindow::PaintRow(PaintContext& context, int i, int x, int y) {
         ShowContext
             ? topic.ContextString + "(" + std::to_string(entry.Occurrences) + "):   " + topic.Title
             : topic.Title;
-    Color background = context.systemColor(SystemColor::window);
-    if (selected)
-        background = display.UseColours ? Color{display.SelectionBarColor}
-                                        : context.systemColor(SystemColor::highlight);
-    context.setBackgroundColor(background);
-    if (display.UseColours)
-        context.setTextColor(Color{display.ColourOfLevel(entry.Level)});
-    else
-        context.setTextColor(
-            context.systemColor(selected ? SystemColor::highlightText : SystemColor::windowText));
+    UseRowColours(context, display, selected, entry.Level);
     context.drawText(Point{x, y}, text);
     if (outline_.Modes().CrossRefMode && !entry.Comment.empty()) {
         context.setTextColor(kCommentColour);
