@@ -70,6 +70,12 @@ void LiveLinks::HandOverList(std::uint16_t listBox) {
     lodestar.SIGNALDLL(2);
 }
 
+std::string LiveLinks::ReadSearchPhrase() {
+    const auto& lodestar = Lodestar();
+    const char* phrase = lodestar.READSEARCHTOPIC ? lodestar.READSEARCHTOPIC() : nullptr;
+    return phrase != nullptr ? std::string(phrase) : std::string();
+}
+
 void LiveLinks::SignalLibrary(std::int16_t code) {
     if (const auto& lodestar = Lodestar(); lodestar.SIGNALDLL)
         lodestar.SIGNALDLL(code);

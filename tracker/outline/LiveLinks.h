@@ -33,6 +33,7 @@ public:
     void HandOverTopic(const std::string& contextString) override;
     void SignalLibrary(std::int16_t code) override;
     void HandOverList(std::uint16_t listBox) override;
+    std::string ReadSearchPhrase() override;
 
 private:
     window::Application& app_;

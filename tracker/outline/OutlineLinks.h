@@ -41,6 +41,8 @@ public:
     virtual void HandOverTopic(const std::string& contextString) = 0;
     // A code for the word processor to collect.
     virtual void SignalLibrary(std::int16_t code) = 0;
+    // The phrase the word processor asks the title search for (READSEARCHTOPIC).
+    virtual std::string ReadSearchPhrase() = 0;
     // Hands the accepted results, the lines of a hidden list box, to the
     // word processor (SETLISTWINDOW, then SIGNALDLL with 2).
     virtual void HandOverList(std::uint16_t listBox) = 0;

@@ -99,6 +99,9 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(cmd::FocusSecondary, &TOutlineWindow::CmFocusSecondary),
         // the results window
         onCommand(cmd::AddTopic, &TOutlineWindow::CmAddTopic),
+        onCommand(cmd::WordSearch, &TOutlineWindow::CmWordSearch),
+        onCommand(cmd::TitleSearch, &TOutlineWindow::CmTitleSearch),
+        onCommand(cmd::TakeSearchPhrase, &TOutlineWindow::CmTakeSearchPhrase),
     };
     return table;
 }

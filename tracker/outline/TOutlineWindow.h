@@ -56,6 +56,9 @@ public:
     TResultsWindow* Results();
     // The results window has gone.
     void ResultsClosed();
+    // Runs the word search with the criteria of the search state and shows
+    // its hits (the word search dialog's buttons).
+    void RunWordSearch();
     // Keeps the hidden list box of a hand-over until the library destroys it.
     void KeepHandOverList(std::unique_ptr<window::Window> listBox);
 
@@ -159,6 +162,14 @@ private:
 
     // ---- the results window (search/AddTopic.cpp)
     void CmAddTopic();
+
+    // ---- the searches (search/SearchCommands.cpp)
+    void CmWordSearch();
+    void CmTitleSearch();
+    void CmTakeSearchPhrase();
+    bool SearchDialogAlreadyOpen();
+    void ShowSearchResults();
+    void TellTooManyTopics();
 
     // ---- start-up commands (StartupCommands.cpp)
     void CmResynchronise();

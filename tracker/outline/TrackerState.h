@@ -6,6 +6,7 @@
 
 #include "outline/StartModes.h"
 #include "search/ResultList.h"
+#include "search/SearchState.h"
 
 #include <cstdint>
 
@@ -25,6 +26,8 @@ struct TrackerState {
     bool NoHelpFileTold = false;
     // The topics the results window lists.
     ResultList Results{};
+    // What the searches keep between their dialogs.
+    SearchState Search{};
     // The topic group the results window shows, or -1.
     std::int16_t CurrentGroup = -1;
 };

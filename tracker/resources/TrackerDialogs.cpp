@@ -74,9 +74,97 @@ window::DialogTemplate commentBox() {
         }};
 }
 
+constexpr window::Style kControl = window::WS_CHILD | window::WS_VISIBLE;
+constexpr window::Style kTabStop = kControl | window::WS_TABSTOP;
+
+// The word search. The radio buttons are of the kind the program checks.
+window::DialogTemplate searchBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "SearchDlg",
+        .caption = "Search Dialog",
+        .rect = {0, 0, 250, 196},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, -1, "&Word to search for:", {8, 6, 110, 9}},
+            {ControlKind::edit, 101, "", {8, 16, 110, 12}, kTabStop | WS_BORDER | ES_AUTOHSCROLL},
+            {ControlKind::listBox,
+             102,
+             "",
+             {8, 32, 110, 100},
+             kTabStop | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_NOTIFY},
+            {ControlKind::pushButton, 103, "&Add to Criteria", {126, 15, 116, 14}, kTabStop},
+            {ControlKind::pushButton, 104, "&Remove from Criteria", {126, 32, 116, 14}, kTabStop},
+            {ControlKind::groupBox, 110, "Search Criteria", {126, 50, 116, 34}, kControl},
+            {ControlKind::radioButton,
+             111,
+             "&OR Condition",
+             {132, 60, 100, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::radioButton, 112, "A&ND Condition", {132, 71, 100, 10}, kTabStop},
+            {ControlKind::listBox,
+             105,
+             "",
+             {126, 90, 116, 42},
+             kTabStop | WS_BORDER | WS_VSCROLL | LBS_NOTIFY},
+            {ControlKind::defaultPushButton, 1, "&Show Results", {8, 138, 60, 14}, kTabStop},
+            {ControlKind::pushButton, 107, "Rese&t", {72, 138, 46, 14}, kTabStop},
+            {ControlKind::pushButton,
+             108,
+             "Search on Title &Headings",
+             {126, 138, 116, 14},
+             kTabStop},
+            {ControlKind::radioButton,
+             106,
+             "Clear &Previous Search Results",
+             {8, 157, 150, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::pushButton, 109, "&Help", {162, 156, 38, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Close", {204, 156, 38, 14}, kTabStop},
+            {ControlKind::radioButton,
+             113,
+             "&Keep this Dialog Box Visible",
+             {8, 172, 150, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::staticText, -1, std::string(75, '-'), {8, 184, 234, 8}},
+        }};
+}
+
+// The title search.
+window::DialogTemplate titleSearchBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "TitleSearchDlg",
+        .caption = "Search for Title Headings",
+        .rect = {0, 0, 200, 74},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, -1, "Enter search &text:", {8, 6, 184, 9}},
+            {ControlKind::edit, 101, "", {8, 16, 184, 12}, kTabStop | WS_BORDER | ES_AUTOHSCROLL},
+            {ControlKind::radioButton,
+             102,
+             "Clear &Previous Results",
+             {8, 34, 110, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::radioButton,
+             103,
+             "Case &Sensitive",
+             {8, 46, 110, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::defaultPushButton, 1, "&OK", {140, 34, 52, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Cancel", {140, 52, 52, 14}, kTabStop},
+        }};
+}
+
 } // namespace
 
 std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) {
+    if (name == "SearchDlg")
+        return searchBox();
+    if (name == "TitleSearchDlg")
+        return titleSearchBox();
     if (name == "CommentDlg")
         return commentBox();
     if (name == "WaitMessageDlg")

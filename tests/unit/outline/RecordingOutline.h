@@ -34,6 +34,7 @@ struct RecordingLinks : OutlineLinks {
     std::string registered;
     TopicNumber pending = -1; // -1: nothing pending
     TopicNumber lastReported = 0;
+    std::string searchPhrase;
 
     void ShowTopic(const std::string&, TopicNumber t) override { shown.push_back(t); }
     void ShowTopicSecondary(const std::string&, TopicNumber t) override {
@@ -56,6 +57,7 @@ struct RecordingLinks : OutlineLinks {
     void FocusTracker(bool keepFocus) override { focusCalls.push_back(keepFocus); }
     void HandOverTopic(const std::string& context) override { handedOver.push_back(context); }
     void SignalLibrary(std::int16_t code) override { signals.push_back(code); }
+    std::string ReadSearchPhrase() override { return searchPhrase; }
     void HandOverList(std::uint16_t listBox) override {
         handedOverLists.push_back(listBox);
         signals.push_back(2);
