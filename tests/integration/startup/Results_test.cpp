@@ -85,5 +85,38 @@ TEST_F(ResultsTest, InCrossReferenceModeTheAcceptedLinesReachTheLibraryWithTheir
     EXPECT_TRUE(deskctlLine({"find", "TrackerChild"}).empty()) << "accepted: the window closed";
 }
 
+TEST_F(ResultsTest, TheWordSearchDialogFilledByAScriptShowsTheTopicsOfBothKeywords) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    ASSERT_EQ(runDeskctl({"key", outline, "W", "--post"}).status, 0);
+    std::string dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !(dialog = deskctlLine({"find", "Dialog", "Search Dialog"})).empty();
+        },
+        10s));
+    for (const char* prefix : {"ovenb", "bakery"}) {
+        ASSERT_EQ(runDeskctl({"settext", dialog + ":101", prefix}).status, 0);
+        ASSERT_EQ(runDeskctl({"press", dialog + ":103"}).status, 0);
+    }
+    EXPECT_EQ(deskctlLines({"items", dialog + ":105"}), (Lines{"ovenbird", "bakery"}));
+    ASSERT_EQ(runDeskctl({"press", dialog + ":112"}).status, 0); // AND
+    ASSERT_EQ(runDeskctl({"press", dialog + ":1"}).status, 0);   // Show Results
+    const std::string results = windowOf("TrackerChild");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(deskctlLine({"title", results}), "Search Results");
+    ASSERT_EQ(runDeskctl({"command", results, std::to_string(cmd::ShowContext), "--send"}).status,
+              0);
+    EXPECT_TRUE(rowsBecome(results, {"top00000000(2):   Ovenbird Bakery Planner Help",
+                                     "top00000022(2):   What Ovenbird does for your bakery"}))
+        << rowsOf(results).size();
+    ASSERT_EQ(runDeskctl({"press", dialog + ":2"}).status, 0); // Close
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return deskctlLine({"find", "Dialog", "Search Dialog"}).empty();
+        },
+        10s));
+}
+
 } // namespace
 } // namespace pathwise::testing
