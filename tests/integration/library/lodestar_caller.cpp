@@ -2,7 +2,8 @@
 // command line, printing "ACTION RESULT" for each. Module "LODECALLER".
 //
 //   display N | monitor N | select | focus N | register NAME | hfname |
-//   up1level | terminate | ldll CODE | signal N | settopic TEXT | readsearch
+//   up1level | searchword | searchtitle | terminate | ldll CODE | signal N |
+//   settopic TEXT | readsearch
 //       call the export of that name
 //   signalstate      print the code signalled last (the shared state's)
 //   listwindow       print the list box the tracker handed over (SETLISTWINDOW)
@@ -76,6 +77,8 @@ const std::map<std::string, Plain>& plain() {
         {"select", [] { return std::to_string(GETHELPSELECT()); }},
         {"hfname", [] { return std::string(GETHFNAME()); }},
         {"up1level", [] { return std::to_string(UP1LEVEL()); }},
+        {"searchword", [] { return std::to_string(SEARCHWORD()); }},
+        {"searchtitle", [] { return std::to_string(SEARCHTITLE()); }},
         {"terminate", [] { return std::to_string(TERMINATETRACKER()); }},
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
         {"signalstate",

@@ -118,5 +118,35 @@ TEST_F(ResultsTest, TheWordSearchDialogFilledByAScriptShowsTheTopicsOfBothKeywor
         10s));
 }
 
+// The help file's Words and Titles buttons call SEARCHWORD and SEARCHTITLE:
+// the tracker opens its search dialogs, and a title search fills the window.
+TEST_F(ResultsTest, TheLibrarysSearchButtonsOpenTheSearches) {
+    startViewerOnDemo();
+    const std::string outline = startFirstTracker();
+    const auto dialogNamed = [&](const std::string& caption) {
+        std::string dialog;
+        (void)waitUntil(
+            [&] {
+                return !(dialog = deskctlLine({"find", "Dialog", caption})).empty();
+            },
+            10s);
+        return dialog;
+    };
+    EXPECT_EQ(callLibrary({"searchword"}), "searchword 1");
+    const std::string words = dialogNamed("Search Dialog");
+    ASSERT_FALSE(words.empty());
+    ASSERT_EQ(runDeskctl({"press", words + ":2"}).status, 0);
+
+    EXPECT_EQ(callLibrary({"searchtitle"}), "searchtitle 1");
+    const std::string titles = dialogNamed("Search for Title Headings");
+    ASSERT_FALSE(titles.empty());
+    ASSERT_EQ(runDeskctl({"settext", titles + ":101", "recipe library"}).status, 0);
+    ASSERT_EQ(runDeskctl({"press", titles + ":1"}).status, 0);
+    const std::string results = windowOf("TrackerChild");
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(rowsBecome(results, {"The recipe library component", "The recipe library"}))
+        << rowsOf(results).size();
+}
+
 } // namespace
 } // namespace pathwise::testing
