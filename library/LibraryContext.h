@@ -41,6 +41,9 @@ struct ReturnedTexts {
     char fileName[kRegisteredFileSize];
     char pickedTopic[kPickedTopicSize];
     char searchPhrase[kSearchPhraseSize];
+    char jumpAnswer[kPickedTopicSize];
+    char contextText[kContextTextSize];
+    char titleText[kTitleTextSize];
 };
 
 class LibraryContext {

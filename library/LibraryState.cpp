@@ -25,6 +25,11 @@ void makeConsistent(LibraryState& state) {
     terminate(state.registeredFile);
     terminate(state.pickedTopic);
     terminate(state.searchPhrase);
+    for (MapSlot& slot : state.mapTable) {
+        terminate(slot.contextText);
+        terminate(slot.titleText);
+        slot.filled = asFlag(slot.filled);
+    }
     state.selectionPending = asFlag(state.selectionPending);
     state.keepFocus = asFlag(state.keepFocus);
 }

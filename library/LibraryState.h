@@ -20,6 +20,19 @@ inline constexpr std::size_t kPickedTopicSize = 12;
 // A search phrase: 119 characters and the terminator.
 inline constexpr std::size_t kSearchPhraseSize = 120;
 
+// The slots the accepted results of a cross-reference search are collected
+// into (and the map authoring's table): a context of up to 60 characters and
+// a title of up to 151.
+inline constexpr int kMapSlots = 900;
+inline constexpr std::size_t kContextTextSize = 61;
+inline constexpr std::size_t kTitleTextSize = 152;
+
+struct MapSlot {
+    std::int16_t filled; // 0: an empty slot (its texts read as null)
+    char contextText[kContextTextSize];
+    char titleText[kTitleTextSize];
+};
+
 struct LibraryState {
     // The tracker's main window; set only by GETHFNAME, tested before use.
     WindowHandle trackerWindow;
@@ -36,6 +49,7 @@ struct LibraryState {
     char registeredFile[kRegisteredFileSize];
     char pickedTopic[kPickedTopicSize];
     char searchPhrase[kSearchPhraseSize];
+    MapSlot mapTable[kMapSlots];
 };
 
 static_assert(std::is_trivially_copyable_v<LibraryState>);

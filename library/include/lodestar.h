@@ -70,6 +70,12 @@ LODESTAR_EXPORT int16_t SIGNALDLL(int16_t state);                               
 LODESTAR_EXPORT const char* READSEARCHTOPIC(void);                              /* 18 */
 LODESTAR_EXPORT LodestarWindow SETLISTWINDOW(LodestarWindow window);            /* 19 */
 
+/* ---- hand-over to the word processor: its polls */
+LODESTAR_EXPORT const char* JUMPTOTOPIC(void);                                  /* 21 */
+LODESTAR_EXPORT int16_t SEARCHTOPIC(const char* phrase);                        /* 17 */
+LODESTAR_EXPORT const char* GETCONTEXTSTRING(int16_t slot);                     /* 15 */
+LODESTAR_EXPORT const char* GETTITLESTRING(int16_t slot);                       /* 16 */
+
 #ifdef __cplusplus
 }
 #endif

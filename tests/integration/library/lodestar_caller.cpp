@@ -3,7 +3,8 @@
 //
 //   display N | monitor N | select | focus N | register NAME | hfname |
 //   up1level | searchword | searchtitle | terminate | ldll CODE | signal N |
-//   settopic TEXT | readsearch
+//   settopic TEXT | readsearch | searchtopic PHRASE | jumptotopic | context N |
+//   title N
 //       call the export of that name
 //   signalstate      print the code signalled last (the shared state's)
 //   listwindow       print the list box the tracker handed over (SETLISTWINDOW)
@@ -62,6 +63,18 @@ const std::map<std::string, WithArgument>& withArgument() {
                  *Application::current(), 0, file + ">second", pathwise::window::HELP_CONTEXT, 0));
          }},
         {"settopic", [](const std::string& a) { return std::string(SETTOPICNUM(a.c_str())); }},
+        {"searchtopic",
+         [](const std::string& a) { return std::to_string(SEARCHTOPIC(a.c_str())); }},
+        {"context",
+         [](const std::string& a) {
+             const char* text = GETCONTEXTSTRING(number(a));
+             return std::string(text != nullptr ? text : "(null)");
+         }},
+        {"title",
+         [](const std::string& a) {
+             const char* text = GETTITLESTRING(number(a));
+             return std::string(text != nullptr ? text : "(null)");
+         }},
         {"answer",
          [](const std::string& caption) {
              pathwise::testing::answers(*Application::current())
@@ -78,6 +91,7 @@ const std::map<std::string, Plain>& plain() {
         {"hfname", [] { return std::string(GETHFNAME()); }},
         {"up1level", [] { return std::to_string(UP1LEVEL()); }},
         {"searchword", [] { return std::to_string(SEARCHWORD()); }},
+        {"jumptotopic", [] { return std::string(JUMPTOTOPIC()); }},
         {"searchtitle", [] { return std::to_string(SEARCHTITLE()); }},
         {"terminate", [] { return std::to_string(TERMINATETRACKER()); }},
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},

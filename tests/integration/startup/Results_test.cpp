@@ -148,5 +148,35 @@ TEST_F(ResultsTest, TheLibrarysSearchButtonsOpenTheSearches) {
         << rowsOf(results).size();
 }
 
+// The word processor's cross-reference loop through the library: SEARCHTOPIC
+// hands the phrase to the tracker's title search, and once the user has
+// accepted the hits it collects them into the slots the word processor reads.
+TEST_F(ResultsTest, SearchTopicRunsATitleSearchAndCollectsTheAcceptedHits) {
+    startViewerOnDemo();
+    start("pathwise", {"winword"});
+    ASSERT_FALSE(windowOf("TrackerMain").empty());
+    const std::string phrase = "recipe library";
+    EXPECT_EQ(callLibrary({"searchtopic", phrase}), "searchtopic -1");
+    std::string dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !(dialog = deskctlLine({"find", "Dialog", "Search for Title Headings"})).empty();
+        },
+        10s));
+    EXPECT_EQ(deskctlLine({"text", dialog + ":101"}), phrase);
+    ASSERT_EQ(runDeskctl({"press", dialog + ":1"}).status, 0);
+    const std::string results = windowOf("TrackerChild");
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(rowsBecome(results, {"The recipe library component", "The recipe library"}));
+    EXPECT_EQ(callLibrary({"searchtopic", phrase}), "searchtopic -1") << "still under way";
+
+    ASSERT_EQ(runDeskctl({"command", results, std::to_string(cmd::Quit)}).status, 0);
+    EXPECT_TRUE(waitUntil([&] { return callLibrary({"signalstate"}) == "signalstate 2"; }, 10s));
+    EXPECT_EQ(callLibrary({"searchtopic", phrase}), "searchtopic 2");
+    EXPECT_EQ(callLibrary({"context", "0"}), "context top00000114");
+    EXPECT_EQ(callLibrary({"title", "1"}), "title The recipe library\t");
+    EXPECT_EQ(callLibrary({"context", "2"}), "context (null)");
+}
+
 } // namespace
 } // namespace pathwise::testing
