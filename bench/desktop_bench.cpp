@@ -8,7 +8,6 @@
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
-
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/wait.h>

@@ -3,6 +3,7 @@
 // same files' bytes plainly (the floor).
 
 #include "LargeProject.h"
+#include "QuietLoaderUi.h"
 #include "RatioReporter.h"
 #include "TempDir.h"
 #include "outline/LiveLinks.h"
@@ -30,19 +31,6 @@ const LargeProject& largeProject() {
     return project;
 }
 
-// A load that shows nothing: the outline's part is measured on its own.
-class QuietUi : public tracker::LoaderUi {
-public:
-    void showMessage(std::string_view, std::string_view) override {}
-    void showWaitDialog() override {}
-    void hideWaitDialog() override {}
-    tracker::TopicNumber monitorSelect(tracker::TopicNumber current) override { return current; }
-    void refreshView() override {}
-    void reloadTopicGroups() override {}
-    void setVerticalScrollUnit(int) override {}
-    void endProgram(int) override {}
-};
-
 void ReadProjectFilesPlainly(benchmark::State& state) {
     const auto& help = largeProject().helpFile;
     std::size_t bytes = 0;
@@ -62,7 +50,7 @@ void ReadProjectFilesPlainly(benchmark::State& state) {
 BENCHMARK(ReadProjectFilesPlainly)->Unit(benchmark::kMillisecond);
 
 void LoadLargestProject(benchmark::State& state) {
-    QuietUi ui;
+    bench::QuietLoaderUi ui;
     tracker::PrivateProfileAccess profile;
     auto project = std::make_unique<tracker::Project>();
     for (auto _ : state) {
@@ -88,7 +76,7 @@ void PaintAllRows(benchmark::State& state) {
         state.SkipWithError("no outline window");
         return;
     }
-    QuietUi ui;
+    bench::QuietLoaderUi ui;
     tracker::PrivateProfileAccess profile;
     tracker::LoadProject(*project, {ui, profile, false}, largeProject().helpFile.string());
     outline.ClientRect = window::Rect{0, 0, 2000, 900 * project->Display.LineSpace};

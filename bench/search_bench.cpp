@@ -3,6 +3,7 @@
 // 900 titles; beside reading the same 5000 numbers plainly (the floor).
 
 #include "LargeProject.h"
+#include "QuietLoaderUi.h"
 #include "RatioReporter.h"
 #include "TempDir.h"
 #include "project/LoadProject.h"
@@ -16,18 +17,6 @@ using namespace pathwise;
 
 namespace {
 
-class QuietUi : public tracker::LoaderUi {
-public:
-    void showMessage(std::string_view, std::string_view) override {}
-    void showWaitDialog() override {}
-    void hideWaitDialog() override {}
-    tracker::TopicNumber monitorSelect(tracker::TopicNumber current) override { return current; }
-    void refreshView() override {}
-    void reloadTopicGroups() override {}
-    void setVerticalScrollUnit(int) override {}
-    void endProgram(int) override {}
-};
-
 // The largest project, with five keywords of 1000 topic numbers each.
 struct SearchFixture {
     testing::TempDir dir;
@@ -35,7 +24,7 @@ struct SearchFixture {
     tracker::SearchState search;
 
     SearchFixture() {
-        QuietUi ui;
+        bench::QuietLoaderUi ui;
         tracker::PrivateProfileAccess profile;
         tracker::LoadProject(*project, {ui, profile, false},
                              tools::WriteLargeProject(dir.path()).string());

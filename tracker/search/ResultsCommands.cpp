@@ -221,25 +221,27 @@ void TResultsWindow::CmWordSearch() {
 // ---- sorting ---------------------------------------------------------------------
 
 void TResultsWindow::CmSortByOccurrences() {
-    Sort(static_cast<int>(SortOrder::Occurrences));
+    Sort(tracker::SortOrder::Occurrences);
 }
 
 void TResultsWindow::CmSortByTopic() {
-    Sort(static_cast<int>(SortOrder::TopicOrder));
+    Sort(tracker::SortOrder::TopicOrder);
 }
 
 void TResultsWindow::CmSortAlphabetic() {
-    Sort(static_cast<int>(SortOrder::Alphabetic));
+    Sort(tracker::SortOrder::Alphabetic);
 }
 
 // Sorts, marks the order in the "&Sort" popup and keeps it in WIN.INI.
-void TResultsWindow::Sort(int order) {
+void TResultsWindow::Sort(tracker::SortOrder order) {
+    // The commands in the order of the values kept in WIN.INI.
     static constexpr int kSortCommands[] = {cmd::SortByOccurrences, cmd::SortByTopic,
                                             cmd::SortAlphabetic};
-    SortResults(list_, project_.Table, static_cast<tracker::SortOrder>(order));
+    SortResults(list_, project_.Table, order);
+    const int value = static_cast<int>(order);
     for (int each = 0; each < 3; ++each)
-        setCheckMark(kSortCommands[each], each == order);
-    profile::writeProfileString("LODESTAR", "SearchSortOrder", std::to_string(order));
+        setCheckMark(kSortCommands[each], each == value);
+    profile::writeProfileString("LODESTAR", "SearchSortOrder", std::to_string(value));
     invalidate();
 }
 

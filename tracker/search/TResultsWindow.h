@@ -9,6 +9,7 @@
 // A command the window has no entry for goes on to the outline window.
 
 #include "search/ResultList.h"
+#include "search/ResultSort.h"
 #include "window/ResponseTable.h"
 #include "window/Window.h"
 
@@ -91,7 +92,7 @@ private:
     void CmOpenGroup();
     void CmTitleSearch();
     void CmWordSearch();
-    void Sort(int order);
+    void Sort(tracker::SortOrder order);
     void HandOver();
     std::string HandOverLine(const ResultEntry& entry) const;
 

@@ -8,6 +8,7 @@
 //       call the export of that name
 //   signalstate      print the code signalled last (the shared state's)
 //   listwindow       print the list box the tracker handed over (SETLISTWINDOW)
+//   pending          print whether a reported topic waits for the tracker
 //   secondary FILE   the help call: topic 0 of FILE in the viewer's secondary
 //                    window "second"; prints 1 when the viewer took it
 //   answer CAPTION   answer the next message box with that caption with OK
@@ -97,6 +98,10 @@ const std::map<std::string, Plain>& plain() {
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
         {"signalstate",
          [] { return std::to_string(pathwise::lodestar::testing::stateSnapshot().signalState); }},
+        {"pending",
+         [] {
+             return std::to_string(pathwise::lodestar::testing::stateSnapshot().selectionPending);
+         }},
         {"listwindow",
          [] {
              return std::to_string(pathwise::lodestar::testing::stateSnapshot().resultListWindow);

@@ -145,6 +145,11 @@ protected:
         const std::string outline = windowOf("TrackerMain");
         EXPECT_FALSE(outline.empty());
         EXPECT_TRUE(titleBecomes(outline, "Tracker: DEMO.HLP"));
+        // The first load shows the first topic; the viewer reports it and the
+        // tracker follows. Keys sent before that report is taken would be
+        // undone by it, so wait until the tracker has taken it.
+        EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Ovenbird Bakery Planner Help"));
+        EXPECT_TRUE(waitUntil([&] { return callLibrary({"pending"}) == "pending 0"; }, 10s));
         return outline;
     }
 };
