@@ -3,33 +3,70 @@
 #include "qt/QtHost.h"
 #include "window/HeadlessHost.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
 namespace pathwise::qt {
 
 namespace {
 
-bool isSet(const EnvironmentLookup& environment, const char* name) {
-    const char* value = environment(name);
-    return value != nullptr && *value != '\0';
+// The first rule whose variable is set (to `value`, when it names one)
+// decides; with none, the headless host.
+struct Rule {
+    const char* variable;
+    const char* value;
+    HostChoice choice;
+};
+
+constexpr Rule kRules[] = {
+    {"PATHWISE_HOST", "headless", {HostKind::headless, {}, false}},
+    {"QT_QPA_PLATFORM", nullptr, {HostKind::qt, {}, false}},
+    {"DISPLAY", nullptr, {HostKind::qt, "xcb", false}},
+    {"WAYLAND_DISPLAY", nullptr, {HostKind::qt, "wayland", true}},
+};
+
+bool matches(const Rule& rule, const EnvironmentLookup& environment) {
+    const char* value = environment(rule.variable);
+    if (value == nullptr || *value == '\0')
+        return false;
+    return rule.value == nullptr || std::string_view(value) == rule.value;
+}
+
+// The platform goes into the environment rather than onto the command line:
+// the programs a program starts inherit it and so run on the same platform,
+// taking it as the user's choice (no second notice).
+void askForPlatform(std::string_view platform) {
+    if (!platform.empty())
+        ::setenv("QT_QPA_PLATFORM", std::string(platform).c_str(), 1);
 }
 
 } // namespace
 
-HostKind chooseHostKind(const EnvironmentLookup& environment) {
-    const char* wanted = environment("PATHWISE_HOST");
-    if (wanted != nullptr && std::string_view(wanted) == "headless")
-        return HostKind::headless;
-    if (isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") ||
-        isSet(environment, "QT_QPA_PLATFORM"))
-        return HostKind::qt;
-    return HostKind::headless;
+HostChoice chooseHostFor(const EnvironmentLookup& environment) {
+    for (const Rule& rule : kRules)
+        if (matches(rule, environment))
+            return rule.choice;
+    return {};
+}
+
+std::string placementNotice(std::string_view program) {
+    const auto slash = program.find_last_of('/');
+    if (slash != std::string_view::npos)
+        program.remove_prefix(slash + 1);
+    const std::string text =
+        "running on Wayland without an X server; the compositor places the windows";
+    return program.empty() ? text : std::string(program) + ": " + text;
 }
 
 std::unique_ptr<window::Host> chooseHost(int& argc, char** argv) {
-    if (chooseHostKind([](const char* name) { return std::getenv(name); }) == HostKind::qt)
+    const HostChoice choice = chooseHostFor([](const char* name) { return std::getenv(name); });
+    if (choice.kind == HostKind::qt) {
+        askForPlatform(choice.qtPlatform);
+        if (choice.placementNotice)
+            std::fprintf(stderr, "%s\n", placementNotice(argc > 0 ? argv[0] : "").c_str());
         return std::make_unique<QtHost>(argc, argv);
+    }
     // A picture asked of this program cannot be made without a display; the
     // request is not handed on to the programs it starts either.
     ::unsetenv("PATHWISE_SCREENSHOT");
