@@ -102,6 +102,7 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(cmd::WordSearch, &TOutlineWindow::CmWordSearch),
         onCommand(cmd::TitleSearch, &TOutlineWindow::CmTitleSearch),
         onCommand(cmd::TakeSearchPhrase, &TOutlineWindow::CmTakeSearchPhrase),
+        onCommand(cmd::TopicGroups, &TOutlineWindow::CmTopicGroups),
     };
     return table;
 }

@@ -54,6 +54,10 @@ public:
     TResultsWindow* OpenResultsWindow(const std::string& caption);
     // The results window when one is open.
     TResultsWindow* Results();
+    // Shows ResultList under `caption`: an open results window comes forward
+    // with its first entry selected, or a new one is made. Null when the
+    // desktop refuses a new one.
+    TResultsWindow* PresentResults(const std::string& caption);
     // The results window has gone.
     void ResultsClosed();
     // Runs the word search with the criteria of the search state and shows
@@ -92,7 +96,7 @@ public:
     void hideWaitDialog() override;
     TopicNumber monitorSelect(TopicNumber current) override;
     void refreshView() override { RefreshView(); }
-    void reloadTopicGroups() override {}
+    void reloadTopicGroups() override;
     void setVerticalScrollUnit(int pixels) override;
     void endProgram(int exitCode) override;
 
@@ -162,6 +166,23 @@ private:
 
     // ---- the results window (search/AddTopic.cpp)
     void CmAddTopic();
+
+    // ---- topic groups (groups/GroupCommands.cpp)
+public:
+    // Loads the project's topic groups into the state afresh; CurrentGroup
+    // follows the group it designated to its new place (-1 when it is gone).
+    void LoadGroups();
+    // Fills the results window with the group at CurrentGroup.
+    void OpenGroup();
+    // Deletes the group at `position` from the project file; false, after
+    // telling the user, when the file cannot be written.
+    bool DeleteGroup(int position);
+    // Shows a message box of the topic groups over the window that has the focus.
+    void TellGroupError(const std::string& text);
+
+private:
+    void CmTopicGroups();
+    void DefineNewGroup();
 
     // ---- the searches (search/SearchCommands.cpp)
     void CmWordSearch();

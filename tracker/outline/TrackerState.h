@@ -4,11 +4,13 @@
 // and the two flags of its start-up. One per program, made by the entry step
 // and given to the outline window.
 
+#include "groups/TopicGroupList.h"
 #include "outline/StartModes.h"
 #include "search/ResultList.h"
 #include "search/SearchState.h"
 
 #include <cstdint>
+#include <string>
 
 namespace pathwise::tracker {
 
@@ -28,8 +30,12 @@ struct TrackerState {
     ResultList Results{};
     // What the searches keep between their dialogs.
     SearchState Search{};
-    // The topic group the results window shows, or -1.
+    // The topic groups as the last load of them found them.
+    TopicGroupList Groups{};
+    // The position in Groups of the topic group the results window shows, or -1.
     std::int16_t CurrentGroup = -1;
+    // The name the next save of a group proposes.
+    std::string GroupNameText{};
 };
 
 } // namespace pathwise::tracker

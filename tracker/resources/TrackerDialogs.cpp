@@ -131,6 +131,59 @@ window::DialogTemplate searchBox() {
         }};
 }
 
+// The name of a topic group to save, with the groups there are.
+window::DialogTemplate groupNameBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "GroupNameDlg",
+        .caption = "Save Topic Group",
+        .rect = {0, 0, 170, 120},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, -1, "Group &name:", {8, 6, 100, 9}},
+            {ControlKind::edit, 101, "", {8, 16, 104, 12}, kTabStop | WS_BORDER | ES_AUTOHSCROLL},
+            {ControlKind::staticText, -1, "&Groups:", {8, 32, 100, 9}},
+            {ControlKind::listBox,
+             102,
+             "",
+             {8, 42, 104, 72},
+             kTabStop | WS_BORDER | WS_VSCROLL | LBS_NOTIFY},
+            {ControlKind::defaultPushButton, 1, "&OK", {120, 16, 42, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Cancel", {120, 34, 42, 14}, kTabStop},
+        }};
+}
+
+// The topic groups of the project: show, define, delete.
+window::DialogTemplate topicGroupBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "TopicGroupDlg",
+        .caption = "Topic Groupings",
+        .rect = {0, 0, 220, 130},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText,
+             104,
+             "The current help topic does not match any of the groups.",
+             {8, 6, 204, 9}},
+            {ControlKind::listBox,
+             101,
+             "",
+             {8, 18, 120, 104},
+             kTabStop | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL},
+            {ControlKind::defaultPushButton,
+             1,
+             "&Show Selected Group",
+             {134, 18, 78, 14},
+             kTabStop},
+            {ControlKind::pushButton, 102, "Define &New Group", {134, 36, 78, 14}, kTabStop},
+            {ControlKind::pushButton, 103, "&Delete", {134, 54, 78, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Close", {134, 108, 78, 14}, kTabStop},
+        }};
+}
+
 // The title search.
 window::DialogTemplate titleSearchBox() {
     using namespace window;
@@ -167,6 +220,10 @@ std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) 
         return titleSearchBox();
     if (name == "CommentDlg")
         return commentBox();
+    if (name == "GroupNameDlg")
+        return groupNameBox();
+    if (name == "TopicGroupDlg")
+        return topicGroupBox();
     if (name == "WaitMessageDlg")
         return waitMessage();
     if (name == "AboutDlg")

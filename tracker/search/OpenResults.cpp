@@ -3,6 +3,7 @@
 
 #include "outline/TOutlineWindow.h"
 #include "search/TResultsWindow.h"
+#include "window/Application.h"
 
 namespace pathwise::tracker {
 
@@ -14,6 +15,20 @@ TResultsWindow* TOutlineWindow::OpenResultsWindow(const std::string& caption) {
     results_ = std::move(results);
     ResultsWindow = results_->hwnd();
     return results_.get();
+}
+
+TResultsWindow* TOutlineWindow::PresentResults(const std::string& caption) {
+    TResultsWindow* results = Results();
+    if (results == nullptr)
+        return OpenResultsWindow(caption);
+    state_.Results.SelectedResult = 0;
+    results->invalidate();
+    if (results->minimised())
+        results->show(window::SW_RESTORE);
+    results->setTitle(caption);
+    (void)app().desktop().setActiveWindow(results->hwnd());
+    (void)app().desktop().setFocus(results->hwnd());
+    return results;
 }
 
 TResultsWindow* TOutlineWindow::Results() {

@@ -37,22 +37,10 @@ void TOutlineWindow::TellTooManyTopics() {
                "Warning: Too many topics", MB_OK);
 }
 
-// The hits in the results window, which comes forward; the saved sort order
-// is applied once this command is done.
+// The hits in the results window; the saved sort order is applied once this
+// command is done.
 void TOutlineWindow::ShowSearchResults() {
-    TResultsWindow* results = Results();
-    if (results != nullptr) {
-        state_.Results.SelectedResult = 0;
-        results->invalidate();
-        if (results->minimised())
-            results->show(SW_RESTORE);
-        results->setTitle(kResultsCaption);
-        (void)app().desktop().setActiveWindow(results->hwnd());
-        (void)app().desktop().setFocus(results->hwnd());
-    } else {
-        results = OpenResultsWindow(kResultsCaption);
-    }
-    if (results != nullptr)
+    if (TResultsWindow* results = PresentResults(kResultsCaption))
         (void)app().post(results->hwnd(), WM_COMMAND, cmd::ApplySortOrder);
 }
 

@@ -79,6 +79,8 @@ const ResponseTable<TResultsWindow>& TResultsWindow::responseTable() {
         onCommand(cmd::ApplySortOrder, &TResultsWindow::CmApplySortOrder),
         onCommand(cmd::PrintResults, &TResultsWindow::CmPrint),
         onCommand(cmd::OpenGroup, &TResultsWindow::CmOpenGroup),
+        onCommand(cmd::SaveGroup, &TResultsWindow::CmSaveGroup),
+        onCommand(cmd::DeleteGroup, &TResultsWindow::CmDeleteGroup),
         onCommand(cmd::TitleSearch, &TResultsWindow::CmTitleSearch),
         onCommand(cmd::WordSearch, &TResultsWindow::CmWordSearch),
     };

@@ -90,6 +90,10 @@ private:
     void CmApplySortOrder();
     void CmPrint();
     void CmOpenGroup();
+    // ---- topic groups (groups/GroupResultsCommands.cpp)
+    void CmSaveGroup();
+    void CmDeleteGroup();
+    void SaveGroupAs(const std::string& name);
     void CmTitleSearch();
     void CmWordSearch();
     void Sort(tracker::SortOrder order);
