@@ -37,7 +37,8 @@ std::optional<OpenFileResult> AnswerScript::takeOpenFile() {
     return takeFront(files_);
 }
 
-std::optional<ColorResult> AnswerScript::takeColor() {
+std::optional<ColorResult> AnswerScript::takeColor(const ColorRequest& request) {
+    colorRequests_.push_back(request);
     return takeFront(colors_);
 }
 

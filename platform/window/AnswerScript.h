@@ -38,9 +38,12 @@ public:
     // Every caption asked for is recorded in shown().
     std::optional<DialogAnswer> takeFor(const std::string& caption);
     std::optional<OpenFileResult> takeOpenFile();
-    std::optional<ColorResult> takeColor();
+    // The first colour answer; every colour request asked with is recorded
+    // in colorRequests().
+    std::optional<ColorResult> takeColor(const ColorRequest& request);
 
     const std::vector<std::string>& shown() const { return shown_; }
+    const std::vector<ColorRequest>& colorRequests() const { return colorRequests_; }
     std::size_t pending() const { return dialogs_.size() + files_.size() + colors_.size(); }
 
 private:
@@ -48,6 +51,7 @@ private:
     std::deque<OpenFileResult> files_;
     std::deque<ColorResult> colors_;
     std::vector<std::string> shown_;
+    std::vector<ColorRequest> colorRequests_;
 };
 
 } // namespace pathwise::window

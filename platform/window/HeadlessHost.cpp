@@ -32,7 +32,7 @@ OpenFileResult HeadlessHost::openFileDialog(Application& app, const OpenFileRequ
 }
 
 ColorResult HeadlessHost::chooseColor(Application& app, const ColorRequest& request) {
-    if (auto scripted = answers_.takeColor())
+    if (auto scripted = answers_.takeColor(request))
         return *scripted;
     return Host::chooseColor(app, request);
 }

@@ -59,6 +59,8 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(cmd::ShowContext, &TOutlineWindow::CmShowContext),
         onCommand(cmd::UseColours, &TOutlineWindow::CmUseColours),
         onCommand(cmd::TopMost, &TOutlineWindow::CmTopMost),
+        onCommand(cmd::DisplayOptions, &TOutlineWindow::CmDisplayOptions),
+        onCommand(cmd::FileInformation, &TOutlineWindow::CmFileInformation),
         onCommand(cmd::Down, &TOutlineWindow::CmDown),
         onCommand(cmd::Up, &TOutlineWindow::CmUp),
         onCommand(cmd::PageUp, &TOutlineWindow::CmPageUp),

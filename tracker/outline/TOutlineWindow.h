@@ -71,6 +71,9 @@ public:
     void ActivateSelection();
     // Runs a help macro in the viewer on the tracked help file.
     void RunHelpMacro(const std::string& text);
+    // Closes the viewer and shows the selected topic in a new one, which
+    // takes the hot-spot colours of WIN.INI (helplink/DisplayOptionsCommand.cpp).
+    void RestartHelpViewer();
 
     void paint(window::PaintContext& context, window::Rect invalid) override;
 
@@ -132,6 +135,11 @@ private:
     void CmTopMost();
     bool IsTicked(int command);
     void InvalidateResults();
+
+    // ---- display options and file information
+    void CmDisplayOptions();  // helplink/DisplayOptionsCommand.cpp
+    void CmFileInformation(); // FileInformationCommand.cpp
+    int TopicGroupCount() const;
 
     // ---- selection keys (SelectionKeys.cpp)
     void CmDown();

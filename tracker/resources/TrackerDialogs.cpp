@@ -211,6 +211,35 @@ window::DialogTemplate titleSearchBox() {
         }};
 }
 
+// The display options: indent and row spacing with a scroll bar and a field
+// each, the items whose colour can be changed, and the help viewer's colours.
+window::DialogTemplate optionsBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "OptionsDlg",
+        .caption = "Display Options",
+        .rect = {0, 0, 196, 136},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, -1, "&Points to Indent Levels:", {8, 6, 130, 9}},
+            {ControlKind::scrollBar, 201, "", {8, 17, 140, 10}, kTabStop | SBS_HORZ},
+            {ControlKind::edit, 202, "", {156, 15, 32, 12}, kTabStop | WS_BORDER},
+            {ControlKind::staticText, -1, "Points between Topic &Lines:", {8, 34, 130, 9}},
+            {ControlKind::scrollBar, 203, "", {8, 45, 140, 10}, kTabStop | SBS_HORZ},
+            {ControlKind::edit, 204, "", {156, 43, 32, 12}, kTabStop | WS_BORDER},
+            {ControlKind::staticText, -1, "&Item to Change:", {8, 62, 100, 9}},
+            {ControlKind::listBox,
+             205,
+             "",
+             {8, 72, 96, 58},
+             kTabStop | WS_BORDER | WS_VSCROLL | LBS_NOTIFY},
+            {ControlKind::defaultPushButton, 1, "&OK", {112, 72, 76, 14}, kTabStop},
+            {ControlKind::pushButton, 207, "Change &Color..", {112, 92, 76, 14}, kTabStop},
+            {ControlKind::pushButton, 206, "Set &WinHelp Colors", {112, 112, 76, 14}, kTabStop},
+        }};
+}
+
 } // namespace
 
 std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) {
@@ -228,6 +257,8 @@ std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) 
         return waitMessage();
     if (name == "AboutDlg")
         return aboutBox();
+    if (name == "OptionsDlg")
+        return optionsBox();
     return std::nullopt;
 }
 
