@@ -28,7 +28,13 @@ HelpViewer::HelpViewer(Application& app, HelpExtension& extension,
                        std::vector<std::filesystem::path> helpFolders)
     : app_(app), extension_(extension), printer_(std::move(printer)),
       helpFolders_(std::move(helpFolders)), main_(app, *this),
-      secondary_(app, window_class::HelpSecondary), history_(app) {}
+      secondary_(app, window_class::HelpSecondary), history_(app),
+      hotSpotColours_(ReadHotSpotColours()) {
+    main_.setHotSpotColours(hotSpotColours_);
+    secondary_.setHotSpotColours(hotSpotColours_);
+    main_.onHotSpot([this](const HotSpot& spot) { hotSpotChosen({}, spot); });
+    secondary_.onHotSpot([this](const HotSpot& spot) { hotSpotChosen("second", spot); });
+}
 
 bool HelpViewer::open() {
     if (!main_.open(titleFor({}), kMainPlace))
@@ -142,13 +148,29 @@ void HelpViewer::showTopic(const std::string& windowName, int number) {
         extension_.notify(Notice::StartJump);
     if (window == &main_ && main_.shownNumber())
         back_.push_back(*main_.shownNumber());
-    window->showTopic(number, topic);
+    window->showTopic(number, topic, HotSpotsOf(file_->topics, number));
     window->show(SW_SHOWNORMAL);
     visited_.push_back(topic.Title);
     history_.add(topic.Title);
     (void)extension_.displayText(static_cast<std::int16_t>(number));
     if (extension_.wants(kWantsJumps))
         extension_.notify(Notice::EndJump);
+}
+
+// A jump shows its topic in the same window; a pop-up shows its topic in a
+// small box of its own, which any answer closes.
+void HelpViewer::hotSpotChosen(const std::string& windowName, const HotSpot& spot) {
+    if (spot.kind != HotSpotKind::popup) {
+        showTopic(windowName, spot.topic);
+        return;
+    }
+    if (!file_ || spot.topic < 0 || spot.topic >= static_cast<int>(file_->topics.size()))
+        return;
+    const TopicRecord& topic = file_->topics[static_cast<std::size_t>(spot.topic)];
+    (void)messageBox(app_, main_.hwnd(),
+                     topic.Title + "\nContext: " + topic.ContextString + "\nTopic " +
+                         std::to_string(spot.topic),
+                     kCaption, MB_OK);
 }
 
 // ---- macros -------------------------------------------------------------------

@@ -48,6 +48,7 @@ private:
 
     bool useFile(const std::string& name);
     void showTopic(const std::string& windowName, int number);
+    void hotSpotChosen(const std::string& windowName, const HotSpot& spot);
     TopicWindow* windowNamed(const std::string& windowName);
     void runMacro(const std::string& text);
     void step(int by);
@@ -64,6 +65,7 @@ private:
     std::vector<std::unique_ptr<window::ControlWindow>> buttons_;
     TopicWindow secondary_;
     HistoryWindow history_;
+    HotSpotColours hotSpotColours_; // as WIN.INI gave them at the start
     std::optional<OpenFile> file_;
     std::vector<std::string> visited_;
     std::vector<int> back_;

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kLeft = 8;
 
+bool holds(const Rect& rect, Point at) {
+    return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom;
+}
+
 } // namespace
 
 TopicWindow::TopicWindow(Application& app, std::string className, int topMargin)
@@ -23,8 +27,9 @@ bool TopicWindow::open(const std::string& title, Rect rect, Hwnd owner) {
                              .owner = owner});
 }
 
-void TopicWindow::showTopic(int number, const TopicRecord& topic) {
+void TopicWindow::showTopic(int number, const TopicRecord& topic, std::vector<HotSpot> hotSpots) {
     shown_ = Shown{number, topic};
+    hotSpots_ = std::move(hotSpots);
     status_.clear();
     invalidate();
 }
@@ -54,8 +59,34 @@ void TopicWindow::paint(PaintContext& context, Rect) {
         draw("Context: " + shown_->topic.ContextString);
         draw("Topic " + std::to_string(shown_->number));
     }
+    hotSpotPlaces_.clear();
+    const Color plain = context.textColor();
+    for (const HotSpot& spot : hotSpots_) {
+        const bool popup = spot.kind == HotSpotKind::popup;
+        const std::string label = popup ? "Part of: " : "  ";
+        context.drawText({kLeft, y}, label);
+        const int x = kLeft + context.textWidth(label);
+        context.setTextColor(colours_.of(spot.kind));
+        context.drawText({x, y}, spot.text);
+        context.setTextColor(plain);
+        hotSpotPlaces_.push_back(Rect{x, y, x + context.textWidth(spot.text), y + line});
+        y += line;
+    }
     if (!status_.empty())
         draw(status_);
+}
+
+MessageResult TopicWindow::defaultHandling(const Message& m) {
+    if (m.msg != WM_LBUTTONDOWN)
+        return Window::defaultHandling(m);
+    const Point at{loWord(m.lparam), hiWord(m.lparam)};
+    for (std::size_t i = 0; i < hotSpotPlaces_.size() && i < hotSpots_.size(); ++i)
+        if (holds(hotSpotPlaces_[i], at) && chosen_) {
+            const HotSpot chosen = hotSpots_[i]; // the handler may show another topic
+            chosen_(chosen);
+            break;
+        }
+    return {};
 }
 
 } // namespace pathwise::winhelp
