@@ -53,7 +53,7 @@ TEST_F(OutlineKeysTest, EnterAndCtrlEnterShowTheSelectedTopicInTheViewer) {
     const std::string outline = startFirstTracker();
     ASSERT_EQ(runDeskctl({"key", outline, "End"}).status, 0);
     ASSERT_EQ(runDeskctl({"key", outline, "Enter"}).status, 0);
-    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "About this manual"));
+    EXPECT_TRUE(showsTopic(windowOf("MS_WINHELP"), "About this manual"));
     ASSERT_EQ(runDeskctl({"key", outline, "Home"}).status, 0);
     ASSERT_EQ(runDeskctl({"key", outline, "Ctrl+Enter"}).status, 0);
     const std::string secondary = windowOf("MS_WINTOPIC_SECONDARY");

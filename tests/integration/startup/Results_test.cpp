@@ -52,7 +52,7 @@ TEST_F(ResultsTest, InsertFillsSearchGroupWhoseListSortsDeletesAndMovesTheViewer
     keys(results, {"Delete"});
     EXPECT_TRUE(rowsBecome(results, {"Welcome to Ovenbird", "What is new in this version"}));
     keys(results, {"Enter"});
-    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Welcome to Ovenbird"));
+    EXPECT_TRUE(showsTopic(windowOf("MS_WINHELP"), "Welcome to Ovenbird"));
 }
 
 TEST_F(ResultsTest, InCrossReferenceModeTheAcceptedLinesReachTheLibraryWithTheirComments) {

@@ -84,6 +84,22 @@ protected:
             10s);
     }
 
+    // The title of the topic a window of the viewer shows: its first text
+    // (the hot spots under it name other topics).
+    static std::string shownTitle(const std::string& hwnd) {
+        for (const auto& line : deskctlLines({"paint", hwnd}))
+            if (line.rfind("text ", 0) == 0) {
+                const auto first = line.find('"');
+                return line.substr(first + 1, line.rfind('"') - first - 1);
+            }
+        return {};
+    }
+
+    // Whether the viewer's window (soon) shows the topic with this title.
+    static bool showsTopic(const std::string& hwnd, const std::string& title) {
+        return waitUntil([&] { return shownTitle(hwnd) == title; }, 10s);
+    }
+
     // The line of `windows` that lists the window.
     std::string stateOf(const std::string& hwnd) {
         for (const auto& line : deskctlLines({"windows"}))
