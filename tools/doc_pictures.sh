@@ -8,6 +8,8 @@
 #   about-box.png     the About box
 #   results-window.png  three topics added with Insert, in the results
 #                     window above the outline, sorted alphabetically
+#   display-options.png the display options with a wider indent and row
+#                     spacing, which the outline shows while the dialog is open
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${PATHWISE_BUILD_DIR:-build}/bin"
@@ -44,4 +46,12 @@ printf '%s\n' "key @TrackerMain Down" "key @TrackerMain Insert" "key @TrackerMai
     "key @TrackerMain Down" "key @TrackerMain Insert" "key @TrackerMain End" \
     "key @TrackerMain Insert" "command @TrackerChild 127" > "$steps"
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/results-window.png \
+    "$bin/pathwise" examples/demo/DEMO.HLP
+
+# The dialog stays open until the picture is taken, so the demo's project
+# file is not written.
+fresh
+printf '%s\n' "key @TrackerMain Down" "command @TrackerMain 23" "scroll @Dialog:201 PAGEDOWN 0" \
+    "settext @Dialog:204 22" "select @Dialog:205 2" > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/display-options.png \
     "$bin/pathwise" examples/demo/DEMO.HLP
