@@ -139,7 +139,6 @@ private:
     // ---- display options and file information
     void CmDisplayOptions();  // helplink/DisplayOptionsCommand.cpp
     void CmFileInformation(); // FileInformationCommand.cpp
-    int TopicGroupCount() const;
 
     // ---- selection keys (SelectionKeys.cpp)
     void CmDown();

@@ -138,7 +138,8 @@ TEST_F(TrackingTest, EnterAndCtrlEnterShowTheSelectedTopic) {
     startViewer();
     project_->Table.Selection = 1;
     command(cmd::ActivateSelection);
-    const std::string main = paintHolding(HelpWindow::main, "First Steps");
+    // Its context line: the title alone is also a hot spot of the first topic.
+    const std::string main = paintHolding(HelpWindow::main, "Context: topfirstxx1");
     EXPECT_NE(main.find("First Steps"), std::string::npos) << main;
     project_->Table.Selection = 3;
     command(cmd::ShowSecondary);

@@ -100,7 +100,7 @@ TEST_F(WinHelpTest, AFileWithItsWindowNameShowsTheTopicInTheSecondaryWindow) {
     const std::string paint =
         paintHolding(HelpWindow::secondary, {"Third Way", "topthirdxx2", "Topic 3"});
     EXPECT_TRUE(contains(paint, "Third Way")) << paint;
-    EXPECT_TRUE(contains(paintHolding(HelpWindow::main, {"First Steps"}), "First Steps"));
+    EXPECT_TRUE(contains(paintHolding(HelpWindow::main, {"Context: topfirstxx1"}), "First Steps"));
 }
 
 TEST_F(WinHelpTest, TheHistoryWindowListsTheVisitedTitles) {

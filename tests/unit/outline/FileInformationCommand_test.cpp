@@ -29,7 +29,9 @@ protected:
         testing::writeTextFile(
             settings_ / "GUIDE.HPJ",
             "[MAP]\r\ntopabcdefg0\t0\t;Overview\r\ntopabcdefg1\t1\t;Dough\r\n\r\n"
-            "[LODESTAR]\r\nNumLevels=4\r\nNumGroups=3\r\n");
+            "[LODESTAR]\r\nNumLevels=4\r\nNumGroups=3\r\n"
+            "TopicGroup1=Baking::->1\r\nTopicGroup2=Dough::->0,1\r\n"
+            "TopicGroup3=Ovens::->0\r\n");
         guide_ = (settings_ / "GUIDE.HLP").string();
         helpFile(guide_);
         openWindow(StartModes{});
