@@ -3,6 +3,7 @@
 #include "window/Application.h"
 #include "window/ControlFactory.h"
 #include "window/HelpWindowClasses.h"
+#include "window/ListBoxWindow.h"
 
 namespace pathwise::winhelp {
 
@@ -20,7 +21,8 @@ bool HistoryWindow::open(Hwnd owner, const std::vector<std::string>& titles) {
                            .title = "History",
                            .style = WS_OVERLAPPEDWINDOW,
                            .rect = kPlace,
-                           .owner = owner}))
+                           .owner = owner,
+                           .visible = false}))
         return false;
     ControlTemplate list;
     list.kind = ControlKind::listBox;
@@ -31,12 +33,20 @@ bool HistoryWindow::open(Hwnd owner, const std::vector<std::string>& titles) {
         return false;
     for (const auto& title : titles)
         add(title);
+    // Shown once whole: another program looking for the list finds it filled.
+    show(SW_SHOWNORMAL);
     return true;
 }
 
+// The newest visit goes on top, so the list reads from the topic shown now
+// back to the first one. The list is filled in place, not through messages,
+// so that no other program is served it half filled.
 void HistoryWindow::add(const std::string& title) {
-    if (list_ && list_->exists())
-        (void)app().send(list_->hwnd(), LB_ADDSTRING, 0, 0, title);
+    auto* list = dynamic_cast<ListBoxWindow*>(list_.get());
+    if (list == nullptr || !list->exists())
+        return;
+    (void)list->list().insertString(0, title);
+    list->invalidate();
 }
 
 } // namespace pathwise::winhelp

@@ -1,7 +1,7 @@
 #pragma once
 
 // The viewer's history window (class "MS_WIN_PATH"): its first and only
-// child is a list box with one title per visited topic, oldest first.
+// child is a list box with one title per visit, the newest first.
 
 #include "window/ControlWindow.h"
 #include "window/Window.h"

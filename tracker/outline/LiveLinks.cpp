@@ -15,8 +15,8 @@ void LiveLinks::ShowTopicSecondary(const std::string& secondaryFile, TopicNumber
     HelpLink(app_, owner_).ShowTopicInSecondary(secondaryFile, topic);
 }
 
-void LiveLinks::RunHelpMacro(const std::string& file, const std::string& text) {
-    HelpLink(app_, owner_).RunMacro(file, text);
+bool LiveLinks::RunHelpMacro(const std::string& file, const std::string& text) {
+    return HelpLink(app_, owner_).RunMacro(file, text);
 }
 
 void LiveLinks::ShowTrackerHelp(TopicNumber context) {

@@ -21,7 +21,7 @@ public:
 
     void ShowTopic(const std::string& file, TopicNumber topic) override;
     void ShowTopicSecondary(const std::string& secondaryFile, TopicNumber topic) override;
-    void RunHelpMacro(const std::string& file, const std::string& text) override;
+    bool RunHelpMacro(const std::string& file, const std::string& text) override;
     void ShowTrackerHelp(TopicNumber context) override;
     void ShowHelpContents(const std::string& file) override;
     void QuitHelp(const std::string& file) override;

@@ -20,7 +20,8 @@ public:
     virtual void ShowTopic(const std::string& file, TopicNumber topic) = 0;
     // A topic in the secondary window; `secondaryFile` is "FILE>second".
     virtual void ShowTopicSecondary(const std::string& secondaryFile, TopicNumber topic) = 0;
-    virtual void RunHelpMacro(const std::string& file, const std::string& text) = 0;
+    // A macro for the viewer to run on `file`; false when the viewer refused it.
+    virtual bool RunHelpMacro(const std::string& file, const std::string& text) = 0;
     // A topic of the tracker's own help file.
     virtual void ShowTrackerHelp(TopicNumber context) = 0;
     // The contents of a help file.

@@ -3,6 +3,7 @@
 
 #include "TrackerCommands.h"
 #include "helplink/HelpWindows.h"
+#include "outline/HelpMacroDialog.h"
 #include "outline/TOutlineWindow.h"
 #include "profile/PrivateProfile.h"
 #include "profile/WinIni.h"
@@ -22,7 +23,7 @@ namespace {
 // A whole Linux path (PATH_MAX with its terminator): the last session's file
 // is offered as it was written, however deep its folder.
 constexpr std::size_t kFileNameSize = 4096;
-constexpr std::size_t kMacroSize = 120; // 119 characters
+constexpr std::size_t kMacroSize = HelpMacroDialog::MacroCapacity + 1;
 constexpr const char* kOwnHelpFile = "LODESTAR.HLP";
 
 std::string RecentItemText(const std::string& file) {
@@ -102,7 +103,7 @@ void TOutlineWindow::RunAutoexecMacro() {
     MacroText = profile::getPrivateProfileString("LODESTAR", "AutoexecMacro", "", kMacroSize,
                                                  project_.Files.SettingsFile);
     if (!MacroText.empty())
-        RunHelpMacro(MacroText);
+        (void)RunHelpMacro(MacroText);
 }
 
 void TOutlineWindow::AddRecentFileItem() {

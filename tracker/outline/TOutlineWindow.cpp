@@ -105,6 +105,10 @@ const ResponseTable<TOutlineWindow>& TOutlineWindow::responseTable() {
         onCommand(cmd::TitleSearch, &TOutlineWindow::CmTitleSearch),
         onCommand(cmd::TakeSearchPhrase, &TOutlineWindow::CmTakeSearchPhrase),
         onCommand(cmd::TopicGroups, &TOutlineWindow::CmTopicGroups),
+        onCommand(cmd::RunHelpMacro, &TOutlineWindow::CmRunHelpMacro),
+        onCommand(cmd::PrinterSetup, &TOutlineWindow::CmPrinterSetup),
+        onCommand(cmd::PrintTopics, &TOutlineWindow::CmPrintTopics),
+        onCommand(cmd::HistoryList, &TOutlineWindow::CmHistoryList),
     };
     return table;
 }

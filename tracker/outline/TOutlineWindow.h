@@ -69,8 +69,9 @@ public:
     // ---- the help viewer (WinHelpControl.cpp)
     // What Enter does with the selected topic; depends on the start mode.
     void ActivateSelection();
-    // Runs a help macro in the viewer on the tracked help file.
-    void RunHelpMacro(const std::string& text);
+    // Runs a help macro in the viewer on the tracked help file; false when
+    // the viewer refused it.
+    bool RunHelpMacro(const std::string& text);
     // Closes the viewer and shows the selected topic in a new one, which
     // takes the hot-spot colours of WIN.INI (helplink/DisplayOptionsCommand.cpp).
     void RestartHelpViewer();
@@ -86,7 +87,8 @@ public:
     bool KeepFocus = false;
     bool DragActive = false;
     std::string LastOpenFile;
-    std::string MacroText; // the help macro entered or run last
+    std::string MacroText;  // the help macro entered or run last
+    bool SaveMacro = false; // "Save for Auto Execute", kept for the program's life
 
     const StartModes& Modes() const { return state_.Modes; }
     TrackerState& State() { return state_; }
@@ -190,6 +192,13 @@ public:
 private:
     void CmTopicGroups();
     void DefineNewGroup();
+
+    // ---- help macros, printing and the history (MacroCommands.cpp,
+    // search/PrintCommands.cpp, search/HistoryCommand.cpp)
+    void CmRunHelpMacro();
+    void CmPrinterSetup();
+    void CmPrintTopics();
+    void CmHistoryList();
 
     // ---- the searches (search/SearchCommands.cpp)
     void CmWordSearch();

@@ -6,6 +6,7 @@
 
 #include "groups/TopicGroupList.h"
 #include "outline/StartModes.h"
+#include "search/PrintRange.h"
 #include "search/ResultList.h"
 #include "search/SearchState.h"
 
@@ -34,6 +35,8 @@ struct TrackerState {
     TopicGroupList Groups{};
     // The position in Groups of the topic group the results window shows, or -1.
     std::int16_t CurrentGroup = -1;
+    // The range of topic numbers chosen last for printing.
+    PrintRange Print{};
     // The name the next save of a group proposes.
     std::string GroupNameText{};
 };

@@ -33,8 +33,8 @@ void TOutlineWindow::ShowTopicSecondary(TopicNumber topic) {
     links_.ShowTopicSecondary(project_.Files.SecondaryHelpFileName, topic);
 }
 
-void TOutlineWindow::RunHelpMacro(const std::string& text) {
-    links_.RunHelpMacro(project_.Files.HelpFileName, text);
+bool TOutlineWindow::RunHelpMacro(const std::string& text) {
+    return links_.RunHelpMacro(project_.Files.HelpFileName, text);
 }
 
 // ---- acting on the selection ---------------------------------------------------

@@ -184,6 +184,61 @@ window::DialogTemplate topicGroupBox() {
         }};
 }
 
+// A help macro for the viewer, and whether it runs at every start.
+window::DialogTemplate helpCommandBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "HelpCommandDlg",
+        .caption = "Windows Help Control",
+        .rect = {0, 0, 220, 62},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText, -1, "Enter Help Command &Macro:", {8, 6, 204, 9}},
+            {ControlKind::edit, 101, "", {8, 16, 204, 12}, kTabStop | WS_BORDER | ES_AUTOHSCROLL},
+            {ControlKind::checkBox, 102, "&Save for Auto Execute", {8, 36, 100, 10}, kTabStop},
+            {ControlKind::defaultPushButton, 1, "&OK", {120, 34, 44, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Cancel", {168, 34, 44, 14}, kTabStop},
+        }};
+}
+
+// The range of topic numbers to print.
+window::DialogTemplate printSelectBox() {
+    using namespace window;
+    return DialogTemplate{
+        .name = "PrintSelectDlg",
+        .caption = "Select Print Topics",
+        .rect = {0, 0, 210, 112},
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        .font = std::nullopt,
+        .controls = {
+            {ControlKind::staticText,
+             -1,
+             "Select the range of topic numbers to print:",
+             {8, 6, 194, 9}},
+            {ControlKind::staticText, -1, "Topic &Start:", {8, 22, 50, 9}},
+            {ControlKind::edit, 101, "", {60, 20, 36, 12}, kTabStop | WS_BORDER},
+            {ControlKind::staticText, 104, "", {100, 22, 102, 9}},
+            {ControlKind::staticText, -1, "Topic &End:", {8, 38, 50, 9}},
+            {ControlKind::edit, 102, "", {60, 36, 36, 12}, kTabStop | WS_BORDER},
+            {ControlKind::staticText, 105, "", {100, 38, 102, 9}},
+            {ControlKind::radioButton,
+             106,
+             "Select all &Related Topics",
+             {8, 54, 120, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::radioButton, 107, "Select to &Final Topic", {8, 66, 120, 10}, kTabStop},
+            {ControlKind::checkBox,
+             103,
+             "Clear &Previous Results",
+             {8, 80, 120, 10},
+             kTabStop | WS_GROUP},
+            {ControlKind::defaultPushButton, 1, "&OK", {8, 94, 50, 14}, kTabStop},
+            {ControlKind::pushButton, 2, "&Cancel", {64, 94, 50, 14}, kTabStop},
+            {ControlKind::pushButton, 108, "&Hints", {152, 94, 50, 14}, kTabStop},
+        }};
+}
+
 // The title search.
 window::DialogTemplate titleSearchBox() {
     using namespace window;
@@ -249,6 +304,10 @@ std::optional<window::DialogTemplate> loadDialogTemplate(std::string_view name) 
         return titleSearchBox();
     if (name == "CommentDlg")
         return commentBox();
+    if (name == "HelpCommandDlg")
+        return helpCommandBox();
+    if (name == "PrintSelectDlg")
+        return printSelectBox();
     if (name == "GroupNameDlg")
         return groupNameBox();
     if (name == "TopicGroupDlg")

@@ -245,6 +245,11 @@ void TResultsWindow::Sort(tracker::SortOrder order) {
     invalidate();
 }
 
+void TResultsWindow::ClearSortMarks() {
+    for (const int command : {cmd::SortByOccurrences, cmd::SortByTopic, cmd::SortAlphabetic})
+        setCheckMark(command, false);
+}
+
 // Command 137 (posted by a fill path): the order kept in WIN.INI.
 void TResultsWindow::CmApplySortOrder() {
     SortOrder = profile::getProfileInt("LODESTAR", "SearchSortOrder", 1);
@@ -264,7 +269,7 @@ void TResultsWindow::CmPrint() {
     const std::string& file = project_.Files.HelpFileName;
     for (int i = 0; i < list_.Count; ++i) {
         links_.ShowTopic(file, list_.Entries[static_cast<std::size_t>(i)].Topic);
-        links_.RunHelpMacro(file, kPrintMacro);
+        (void)links_.RunHelpMacro(file, kPrintMacro);
         if (i + 1 < list_.Count &&
             messageBox(app(), hwnd(), "Select OK to print next topic \nor select Cancel to abort",
                        "Queue Print Topic", MB_OKCANCEL) == IDCANCEL)

@@ -38,6 +38,9 @@ public:
 
     void paint(window::PaintContext& context, window::Rect invalid) override;
 
+    // Takes the marks off the "&Sort" popup: the list is in no sort order.
+    void ClearSortMarks();
+
     // ---- fields
     bool IndentLevels = true;
     bool ShowContext = false;

@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         TrackerSystemTest::SetUp();
         // The options are written into the project file: work on a copy.
-        for (const char* name : {"DEMO.HLP", "DEMO.HPJ", "DEMO.KEY"})
-            std::filesystem::copy_file(std::filesystem::path(DEMO_DIR) / name, project_ / name);
-        demo_ = (project_ / "DEMO.HLP").string();
+        demo_ = copyDemoTo(project_.path());
     }
 
     // Where the outline drew a row's text: "X Y", or empty.

@@ -10,37 +10,13 @@ namespace {
 
 class GroupsTest : public TrackerSystemTest {
 protected:
-    static Lines rowsOf(const std::string& hwnd) {
-        Lines rows;
-        for (const auto& line : deskctlLines({"paint", hwnd}))
-            if (line.rfind("text ", 0) == 0) {
-                const auto first = line.find('"');
-                rows.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
-            }
-        return rows;
-    }
-    std::string dialogNamed(const std::string& caption) {
-        std::string dialog;
-        (void)waitUntil(
-            [&] {
-                return !(dialog = deskctlLine({"find", "Dialog", caption})).empty();
-            },
-            10s);
-        return dialog;
-    }
-
     // The demo in a folder of the test's own: the groups are written to its
     // project file.
     TempDir project_;
-    std::string copyOfDemo() {
-        for (const char* name : {"DEMO.HLP", "DEMO.HPJ", "DEMO.KEY"})
-            std::filesystem::copy_file(std::filesystem::path(DEMO_DIR) / name, project_ / name);
-        return (project_ / "DEMO.HLP").string();
-    }
 };
 
 TEST_F(GroupsTest, ASearchSavedAsAGroupOpensAgainFromCtrlG) {
-    startViewerOnDemo(copyOfDemo());
+    startViewerOnDemo(copyDemoTo(project_.path()));
     const std::string outline = startFirstTracker();
 
     ASSERT_EQ(runDeskctl({"key", outline, "T", "--post"}).status, 0);

@@ -11,17 +11,6 @@ namespace {
 
 class ResultsTest : public TrackerSystemTest {
 protected:
-    // The texts a window drew, top to bottom.
-    static Lines rowsOf(const std::string& hwnd) {
-        Lines rows;
-        for (const auto& line : deskctlLines({"paint", hwnd}))
-            if (line.rfind("text ", 0) == 0) {
-                const auto first = line.find('"');
-                rows.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
-            }
-        return rows;
-    }
-
     bool rowsBecome(const std::string& hwnd, const Lines& rows) {
         return waitUntil([&] { return rowsOf(hwnd) == rows; }, 10s);
     }
@@ -123,15 +112,6 @@ TEST_F(ResultsTest, TheWordSearchDialogFilledByAScriptShowsTheTopicsOfBothKeywor
 TEST_F(ResultsTest, TheLibrarysSearchButtonsOpenTheSearches) {
     startViewerOnDemo();
     const std::string outline = startFirstTracker();
-    const auto dialogNamed = [&](const std::string& caption) {
-        std::string dialog;
-        (void)waitUntil(
-            [&] {
-                return !(dialog = deskctlLine({"find", "Dialog", caption})).empty();
-            },
-            10s);
-        return dialog;
-    };
     EXPECT_EQ(callLibrary({"searchword"}), "searchword 1");
     const std::string words = dialogNamed("Search Dialog");
     ASSERT_FALSE(words.empty());

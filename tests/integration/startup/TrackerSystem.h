@@ -121,6 +121,36 @@ protected:
         return found;
     }
 
+    // The texts a window drew, top to bottom.
+    static Lines rowsOf(const std::string& hwnd) {
+        Lines rows;
+        for (const auto& line : deskctlLines({"paint", hwnd}))
+            if (line.rfind("text ", 0) == 0) {
+                const auto first = line.find('"');
+                rows.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
+            }
+        return rows;
+    }
+
+    // The dialog of that caption once it shows; empty when none came.
+    static std::string dialogNamed(const std::string& caption) {
+        std::string dialog;
+        (void)waitUntil(
+            [&] {
+                return !(dialog = deskctlLine({"find", "Dialog", caption})).empty();
+            },
+            10s);
+        return dialog;
+    }
+
+    // The demo copied into `dir`, for a test that writes its project file;
+    // answers the copy's help file.
+    static std::string copyDemoTo(const std::filesystem::path& dir) {
+        for (const char* name : {"DEMO.HLP", "DEMO.HPJ", "DEMO.KEY"})
+            std::filesystem::copy_file(std::filesystem::path(DEMO_DIR) / name, dir / name);
+        return (dir / "DEMO.HLP").string();
+    }
+
     // The viewer shows the demo and has registered it with the library.
     void startViewerOnDemo(const std::string& file = kDemo) {
         start("winhelp", {file});

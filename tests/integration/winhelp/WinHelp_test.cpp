@@ -113,8 +113,9 @@ TEST_F(WinHelpTest, TheHistoryWindowListsTheVisitedTitles) {
     ASSERT_FALSE(children.empty());
     EXPECT_TRUE(contains(children[0], "ListBox")) << children[0];
     const std::string list = children[0].substr(0, children[0].find(' '));
-    // Started on the file, the viewer showed its contents first.
-    EXPECT_EQ(deskctl({"items", list}), (Lines{"Guide Contents", "First Steps", "Third Way"}));
+    // One line per visit, the newest on top; started on the file, the viewer
+    // showed its contents first.
+    EXPECT_EQ(deskctl({"items", list}), (Lines{"Third Way", "First Steps", "Guide Contents"}));
 }
 
 TEST_F(WinHelpTest, AnUnknownMacroIsRefusedWithTheViewersOwnMessage) {

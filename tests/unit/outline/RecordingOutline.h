@@ -35,13 +35,15 @@ struct RecordingLinks : OutlineLinks {
     TopicNumber pending = -1; // -1: nothing pending
     TopicNumber lastReported = 0;
     std::string searchPhrase;
+    bool macroAnswer = true; // what the viewer answers to a macro
 
     void ShowTopic(const std::string&, TopicNumber t) override { shown.push_back(t); }
     void ShowTopicSecondary(const std::string&, TopicNumber t) override {
         shownSecondary.push_back(t);
     }
-    void RunHelpMacro(const std::string&, const std::string& text) override {
+    bool RunHelpMacro(const std::string&, const std::string& text) override {
         macros.push_back(text);
+        return macroAnswer;
     }
     void ShowTrackerHelp(TopicNumber c) override { trackerHelp.push_back(c); }
     void ShowHelpContents(const std::string& file) override { contents.push_back(file); }
