@@ -1,6 +1,7 @@
 #include "LibraryContext.h"
 
 #include "DesktopPaths.h"
+#include "ViewerBar.h"
 #include "window/Application.h"
 #include "window/HeadlessHost.h"
 
@@ -23,6 +24,12 @@ LibraryContext::~LibraryContext() {
         segment_ = {};
         (void)current->desktop().detachSegment(kSegmentName);
     }
+}
+
+ViewerBars& LibraryContext::viewerBars() {
+    if (!viewerBars_)
+        viewerBars_ = std::make_unique<ViewerBars>();
+    return *viewerBars_;
 }
 
 window::Application* LibraryContext::application() {

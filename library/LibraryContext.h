@@ -37,6 +37,8 @@ class Application;
 
 namespace pathwise::lodestar {
 
+class ViewerBars;
+
 struct ReturnedTexts {
     char fileName[kRegisteredFileSize];
     char pickedTopic[kPickedTopicSize];
@@ -44,6 +46,7 @@ struct ReturnedTexts {
     char jumpAnswer[kPickedTopicSize];
     char contextText[kContextTextSize];
     char titleText[kTitleTextSize];
+    char pageAnswer[8]; // JUMPPAGE's "%d" of a 16-bit value, "BOOK" or "BACK"
 };
 
 class LibraryContext {
@@ -70,6 +73,9 @@ public:
 
     ReturnedTexts& returned() { return returned_; }
 
+    // The image viewer's control bars of this program.
+    ViewerBars& viewerBars();
+
 private:
     struct Connection {
         window::Application* app = nullptr;
@@ -94,6 +100,7 @@ private:
     std::string whyNoDesktop_;
     Connection connection_;
     ReturnedTexts returned_{};
+    std::unique_ptr<ViewerBars> viewerBars_;
 };
 
 } // namespace pathwise::lodestar

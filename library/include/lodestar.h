@@ -76,6 +76,11 @@ LODESTAR_EXPORT int16_t SEARCHTOPIC(const char* phrase);                        
 LODESTAR_EXPORT const char* GETCONTEXTSTRING(int16_t slot);                     /* 15 */
 LODESTAR_EXPORT const char* GETTITLESTRING(int16_t slot);                       /* 16 */
 
+/* ---- the word processor's page and zoom dialogs, the image viewer */
+LODESTAR_EXPORT const char* JUMPPAGE(int16_t lastPage, int16_t currentPage);            /* 35 */
+LODESTAR_EXPORT int16_t DYNAZOOM(int16_t maximum, int16_t minimum, int16_t current);    /* 36 */
+LODESTAR_EXPORT int16_t CALLWINGIF(const char* fileName);                               /* 38 */
+
 #ifdef __cplusplus
 }
 #endif
