@@ -63,14 +63,7 @@ protected:
     }
     TResultsWindow* results() { return window_->Results(); }
     void resultsCommand(int id) { results()->handle(commandMessage(results()->hwnd(), id)); }
-    std::vector<std::pair<TopicNumber, int>> entries() {
-        std::vector<std::pair<TopicNumber, int>> all;
-        for (int i = 0; i < list().Count; ++i) {
-            const ResultEntry& e = list().Entries[static_cast<std::size_t>(i)];
-            all.emplace_back(e.Topic, e.Occurrences);
-        }
-        return all;
-    }
+    Listed entries() { return entriesOf(list()); }
     static ListBox& listBox(Dialog& box, int id) { return *box.control<ListBox>(id); }
     static void click(Dialog& box, int id) {
         box.handle(commandMessage(box.hwnd(), id, BN_CLICKED, box.itemHandle(id)));
@@ -106,7 +99,7 @@ TEST_F(TopicGroupCommandsTest, TopicsSavedAsAGroupReopenWithTheirCounts) {
     showGroup(0);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(results()->title(), "Group:X");
-    EXPECT_EQ(entries(), (std::vector<std::pair<TopicNumber, int>>{{4, 2}, {9, 1}}));
+    EXPECT_EQ(entries(), (Listed{{4, 2}, {9, 1}}));
     EXPECT_FALSE(window_->State().Search.SearchDialogOpen);
 }
 
@@ -241,7 +234,7 @@ TEST_F(TopicGroupCommandsTest, TheCurrentGroupFollowsItsGroupAcrossOtherChanges)
     writeGroups({"NumGroups=3", "TopicGroup1=a::->1", "TopicGroup2=z::->3", "TopicGroup3=z::->4"});
     openResults({});
     showGroup(2); // the second z, into the open window
-    ASSERT_EQ(entries(), (std::vector<std::pair<TopicNumber, int>>{{4, 1}}));
+    ASSERT_EQ(entries(), (Listed{{4, 1}}));
     answers(*app_).answer(kGroupsCaption, IDCANCEL, [](Dialog& box) {
         (void)listBox(box, 101).setSelected(-1, false);
         (void)listBox(box, 101).setSelected(0, true);

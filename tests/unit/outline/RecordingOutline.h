@@ -66,6 +66,18 @@ struct RecordingLinks : OutlineLinks {
     }
 };
 
+// A results list as (topic, occurrences) pairs, in list order.
+using Listed = std::vector<std::pair<TopicNumber, int>>;
+
+inline Listed entriesOf(const ResultList& list) {
+    Listed all;
+    for (int i = 0; i < list.Count; ++i) {
+        const ResultEntry& e = list.Entries[static_cast<std::size_t>(i)];
+        all.emplace_back(e.Topic, e.Occurrences);
+    }
+    return all;
+}
+
 // The program's state, held for the window (made before it).
 struct HeldState {
     TrackerState tracker;

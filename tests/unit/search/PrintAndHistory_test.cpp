@@ -52,14 +52,7 @@ protected:
     }
 
     ResultList& list() { return window_->State().Results; }
-    std::vector<std::pair<TopicNumber, int>> entries() {
-        std::vector<std::pair<TopicNumber, int>> all;
-        for (int i = 0; i < list().Count; ++i) {
-            const ResultEntry& e = list().Entries[static_cast<std::size_t>(i)];
-            all.emplace_back(e.Topic, e.Occurrences);
-        }
-        return all;
-    }
+    Listed entries() { return entriesOf(list()); }
     static void click(Dialog& box, int id) {
         box.handle(commandMessage(box.hwnd(), id, BN_CLICKED, box.itemHandle(id)));
     }
@@ -191,7 +184,7 @@ TEST_F(PrintAndHistoryTest, CancelLeavesTheListAndHintsExplain) {
     answers(*app_).answer("Some Simple Hints", IDOK,
                           [&](Dialog& box) { hints = box.dialogTemplate().findControl(-1)->text; });
     command(cmd::PrintTopics);
-    EXPECT_EQ(entries(), (std::vector<std::pair<TopicNumber, int>>{{6, 1}}));
+    EXPECT_EQ(entries(), (Listed{{6, 1}}));
     EXPECT_EQ(window_->Results(), nullptr);
     EXPECT_FALSE(window_->State().Search.SearchDialogOpen);
     EXPECT_EQ(hints.rfind("The topic numbers to print relate to the order", 0), 0U) << hints;
@@ -201,7 +194,7 @@ TEST_F(PrintAndHistoryTest, TheRangeIsBoundedAndCounted) {
     struct Case {
         const char* start;
         const char* end;
-        std::vector<std::pair<TopicNumber, int>> listed;
+        Listed listed;
     };
     const Case cases[] = {
         {"5", "2", {{4, 1}}},          // an end below the start: the start alone
@@ -219,7 +212,7 @@ TEST_F(PrintAndHistoryTest, TheRangeIsBoundedAndCounted) {
 TEST_F(PrintAndHistoryTest, WithoutClearingOnlyTheMissingTopicsAreAdded) {
     printRange("3", "3", true);
     printRange("3", "5", false);
-    EXPECT_EQ(entries(), (std::vector<std::pair<TopicNumber, int>>{{2, 2}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(entries(), (Listed{{2, 2}, {3, 1}, {4, 1}}));
 
     list().Clear();
     while (list().Count < ResultList::Capacity - 1) // one place left
@@ -256,13 +249,8 @@ TEST(HistoryList, MatchesTheTitlesThatBeginWithTheTextLessItsLastCharacter) {
     const auto fill = [&](std::vector<std::string> texts) {
         ResultList list;
         FillFromHistory(list, table, texts);
-        std::vector<std::pair<TopicNumber, int>> all;
-        for (int i = 0; i < list.Count; ++i)
-            all.emplace_back(list.Entries[static_cast<std::size_t>(i)].Topic,
-                             list.Entries[static_cast<std::size_t>(i)].Occurrences);
-        return all;
+        return entriesOf(list);
     };
-    using Listed = std::vector<std::pair<TopicNumber, int>>;
     EXPECT_EQ(fill({"Proving", "proving", "PROVINGx"}), (Listed{{2, 3}})); // one entry, 3 visits
     EXPECT_EQ(fill({"Ovens!"}), (Listed{{0, 1}, {1, 1}}));                 // both, in table order
     EXPECT_EQ(fill({"x"}), (Listed{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}})); // one character
