@@ -44,6 +44,8 @@ struct ReturnedTexts {
     char jumpAnswer[kPickedTopicSize];
     char contextText[kContextTextSize];
     char titleText[kTitleTextSize];
+    char keywordList[512];
+    char cleanedText[kMapTitleLength + 1];
 };
 
 class LibraryContext {
