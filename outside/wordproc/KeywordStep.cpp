@@ -53,7 +53,8 @@ StepOutcome writeKeywords(StepContext& context, const StepArguments& arguments) 
 StepSpec keywordStep() {
     return {"keywords",
             "KEYFILE TEXTS [--minimum=N] [--exclude=WORDS] [--digits]",
-            "write the keyword file KEYFILE from the topics' texts in TEXTS (TOPIC<TAB>TEXT)",
+            "write the keyword file KEYFILE from the topics' texts in TEXTS (TOPIC<TAB>TEXT):\n"
+            "      words of more than N characters (2), not inside WORDS, with digits if asked",
             2,
             2,
             {{"minimum", OptionKind::number},
