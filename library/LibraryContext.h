@@ -47,6 +47,8 @@ struct ReturnedTexts {
     char contextText[kContextTextSize];
     char titleText[kTitleTextSize];
     char pageAnswer[8]; // JUMPPAGE's "%d" of a 16-bit value, "BOOK" or "BACK"
+    char keywordList[512];
+    char cleanedText[kMapTitleLength + 1];
 };
 
 class LibraryContext {

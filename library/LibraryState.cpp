@@ -1,5 +1,8 @@
 #include "LibraryState.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pathwise::lodestar {
 
 namespace {
@@ -12,13 +15,16 @@ std::int16_t asFlag(std::int16_t value) {
     return value != 0 ? 1 : 0;
 }
 
+std::int16_t clamped(std::int16_t count, int limit) {
+    return static_cast<std::int16_t>(std::clamp<int>(count, 0, limit));
+}
+
 } // namespace
 
-LibraryState initialLibraryState() {
-    LibraryState state{}; // every text empty, every handle 0
+void resetLibraryState(LibraryState& state) {
+    std::memset(&state, 0, sizeof state); // every text empty, every handle and count 0
     state.helpSelection = -1;
     state.selectionPending = 1;
-    return state;
 }
 
 void makeConsistent(LibraryState& state) {
@@ -32,6 +38,13 @@ void makeConsistent(LibraryState& state) {
     }
     state.selectionPending = asFlag(state.selectionPending);
     state.keepFocus = asFlag(state.keepFocus);
+    state.mapCount = clamped(state.mapCount, kMapSlots);
+    state.mapFullTold = asFlag(state.mapFullTold);
+    state.keywords.count = clamped(state.keywords.count, kKeywordCapacity);
+    for (KeywordSlot& slot : state.keywords.slots) {
+        terminate(slot.keyword);
+        terminate(slot.topicList);
+    }
 }
 
 } // namespace pathwise::lodestar

@@ -26,11 +26,32 @@ inline constexpr std::size_t kSearchPhraseSize = 120;
 inline constexpr int kMapSlots = 900;
 inline constexpr std::size_t kContextTextSize = 61;
 inline constexpr std::size_t kTitleTextSize = 152;
+// A topic the map authoring stores: an 11-character context string and a
+// title of up to 119 characters, the longest the tracker reads from a map line.
+inline constexpr std::size_t kMapContextLength = 11;
+inline constexpr std::size_t kMapTitleLength = 119;
+
+// The keyword table: 3999 keywords of up to 24 characters, each with a list
+// of topic numbers of up to 998 characters (the tracker reads 4000 lines,
+// keywords of 24 characters and lists of 999).
+inline constexpr int kKeywordCapacity = 3999;
+inline constexpr std::size_t kKeywordSize = 25;
+inline constexpr std::size_t kTopicListSize = 1000;
 
 struct MapSlot {
     std::int16_t filled; // 0: an empty slot (its texts read as null)
     char contextText[kContextTextSize];
     char titleText[kTitleTextSize];
+};
+
+struct KeywordSlot {
+    char keyword[kKeywordSize];     // lower case
+    char topicList[kTopicListSize]; // "3,3,17": one number per occurrence, as scanned
+};
+
+struct KeywordTable {
+    std::int16_t count; // slots in use, in order of the keywords' first occurrence
+    KeywordSlot slots[kKeywordCapacity];
 };
 
 struct LibraryState {
@@ -50,16 +71,23 @@ struct LibraryState {
     char pickedTopic[kPickedTopicSize];
     char searchPhrase[kSearchPhraseSize];
     MapSlot mapTable[kMapSlots];
+    // The topics the map authoring has stored since the map was last emptied.
+    std::int16_t mapCount;
+    // The word processor was told that the map is full (once per map).
+    std::int16_t mapFullTold;
+    KeywordTable keywords;
 };
 
 static_assert(std::is_trivially_copyable_v<LibraryState>);
 static_assert(std::is_standard_layout_v<LibraryState>);
 
-// The values the state has when the first program loads the library.
-LibraryState initialLibraryState();
+// Gives the state the values it has when the first program loads the library.
+// (In place: the state holds the keyword table, some megabytes.)
+void resetLibraryState(LibraryState& state);
 
 // Repairs what a program that died in the middle of an export may have left:
-// every text terminated, every flag 0 or 1. Values that are whole stay.
+// every text terminated, every flag 0 or 1, every count within its table.
+// Values that are whole stay.
 void makeConsistent(LibraryState& state);
 
 } // namespace pathwise::lodestar

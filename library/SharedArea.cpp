@@ -75,7 +75,7 @@ bool waitUntilReady(SharedArea& area) {
 
 void initialiseSharedArea(SharedArea& area) {
     initialiseMutex(area.mutex);
-    area.state = initialLibraryState();
+    resetLibraryState(area.state);
     area.layout = kLayoutTag;
 }
 

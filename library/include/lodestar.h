@@ -64,6 +64,17 @@ LODESTAR_EXPORT int16_t ADDTOPICGROUP(void);                                    
 LODESTAR_EXPORT int16_t CLOSEMYWINDOW(void);                                    /* 34 */
 LODESTAR_EXPORT int16_t TERMINATETRACKER(void);                                 /* 37 */
 
+/* ---- map and keyword authoring (the word processor's) */
+LODESTAR_EXPORT void INITGLOBALARRAYS(void);                                    /* 13 */
+LODESTAR_EXPORT void STOREARRAY(const char* context, const char* title);        /* 12 */
+LODESTAR_EXPORT int16_t SAVEMAPVALUES(const char* fileName, int16_t first);     /* 14 */
+LODESTAR_EXPORT int16_t SCANKEYWORDS(const char* text, const char* excluded,    /* 9 */
+                                     int16_t minimum, int16_t topic, int16_t allowDigits);
+LODESTAR_EXPORT int16_t SAVEKEYWORDSFILE(const char* fileName);                 /* 10 */
+LODESTAR_EXPORT const char* SPLITKEYWORDS(const char* text, const char* excluded, /* 8 */
+                                          int16_t minimum);
+LODESTAR_EXPORT const char* REMOVECONTROLCHARS(const char* text);               /* 11 */
+
 /* ---- hand-over to the word processor: the tracker's side */
 LODESTAR_EXPORT const char* SETTOPICNUM(const char* contextString);             /* 20 */
 LODESTAR_EXPORT int16_t SIGNALDLL(int16_t state);                               /* 22 */

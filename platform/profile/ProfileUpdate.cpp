@@ -1,44 +1,17 @@
 #include "profile/ProfileUpdate.h"
 
-#include "profile/AtomicFile.h"
-#include "profile/FileBytes.h"
-#include "profile/FileLock.h"
-
-#include <system_error>
+#include "profile/FileRewrite.h"
 
 namespace pathwise::profile {
-namespace {
-
-std::filesystem::path canonicalPath(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(file, ec);
-    if (ec)
-        return {};
-    auto canonical = std::filesystem::weakly_canonical(absolute, ec);
-    return ec ? absolute : canonical;
-}
-
-} // namespace
 
 bool updateProfileFile(const std::filesystem::path& file,
                        const std::function<bool(IniText&)>& edit) {
-    const auto target = canonicalPath(file);
-    if (target.empty() || !target.has_filename())
-        return false;
-    const auto lock = FileLock::acquire(target);
-    if (!lock)
-        return false;
-
-    const auto before = readFileBytes(target);
-    if (before.status == FileBytes::Status::failed)
-        return false;
-    auto ini = IniText::parse(before.bytes);
-    if (!edit(ini))
-        return false;
-    const auto after = ini.serialise();
-    if (after == before.bytes) // nothing to do, and a missing file stays missing
-        return true;
-    return replaceFileAtomically(target, after);
+    return rewriteFile(file, [&edit](const std::string& before) -> std::optional<std::string> {
+        auto ini = IniText::parse(before);
+        if (!edit(ini))
+            return std::nullopt;
+        return ini.serialise();
+    });
 }
 
 } // namespace pathwise::profile

@@ -31,7 +31,7 @@ TEST_F(CommandsTest, Up1LevelPostsTwoHundredThenNineAndMarksPending) {
     EXPECT_EQ(UP1LEVEL(), 1);
     postMarker(tracker.window);
     EXPECT_EQ(commandsUpToMarker(tracker), (Commands{cmd::FollowHelp, cmd::UpOneLevel}));
-    EXPECT_EQ(testing::stateSnapshot().selectionPending, 1);
+    EXPECT_EQ(testing::stateSnapshot()->selectionPending, 1);
 }
 
 TEST_F(CommandsTest, SecondUp1LevelPostsOnlyTenAndLeavesPendingAlone) {
@@ -40,7 +40,7 @@ TEST_F(CommandsTest, SecondUp1LevelPostsOnlyTenAndLeavesPendingAlone) {
     EXPECT_EQ(SECONDUP1LEVEL(), 1);
     postMarker(tracker.window);
     EXPECT_EQ(commandsUpToMarker(tracker), Commands{cmd::SecondaryUpOneLevel});
-    EXPECT_EQ(testing::stateSnapshot().selectionPending, 0);
+    EXPECT_EQ(testing::stateSnapshot()->selectionPending, 0);
 }
 
 TEST_F(CommandsTest, EachButtonPostsItsCommands) {
@@ -68,7 +68,7 @@ TEST_F(CommandsTest, WithoutALiveTrackerNothingIsPosted) {
         EXPECT_EQ(button(), 0);
     MONITORSELECT(0);
     EXPECT_EQ(UP1LEVEL(), 0);
-    EXPECT_EQ(testing::stateSnapshot().selectionPending, 0); // not synced either
+    EXPECT_EQ(testing::stateSnapshot()->selectionPending, 0); // not synced either
 
     // A tracker that has gone leaves a stale handle behind: still nothing.
     Tracker tracker = startTracker();
@@ -108,10 +108,10 @@ TEST_F(CommandsTest, TheHelpViewersEndClosesAMinimisedTrackerOnly) {
 
 TEST_F(CommandsTest, TerminateTrackerReturnsAfterTheTrackersCloseHandling) {
     Tracker tracker = startTracker();
-    EXPECT_EQ(testing::stateSnapshot().signalState, 0);
+    EXPECT_EQ(testing::stateSnapshot()->signalState, 0);
     TERMINATETRACKER();
     // The tracker's close handling called SIGNALDLL(3) before the answer.
-    EXPECT_EQ(testing::stateSnapshot().signalState, 3);
+    EXPECT_EQ(testing::stateSnapshot()->signalState, 3);
     EXPECT_EQ(tracker.process.readLine(), "close");
     EXPECT_EQ(tracker.process.wait(), 0);
 

@@ -25,7 +25,7 @@ TEST(DesktopReach, AProgramOutsideTheBuildFolderStartsTheDesktopAndSharesItsStat
 
     auto app = window::Application::start("LODESTARTEST", std::make_unique<window::HeadlessHost>());
     ASSERT_TRUE(app) << "the caller started no desktop service";
-    EXPECT_STREQ(testing::stateSnapshot().registeredFile, "/p/elsewhere.HLP");
+    EXPECT_STREQ(testing::stateSnapshot()->registeredFile, "/p/elsewhere.HLP");
 }
 
 TEST(DesktopReach, WithoutADesktopTheLibrarySaysSoAndKeepsNothing) {

@@ -48,7 +48,7 @@ TEST_F(Following, AHelpFileRegistrationLeavesTheSelectionAlone) {
     Tracker tracker = startTracker();
     EXPECT_EQ(REGISTERFILE("/home/user/help/guide.HLP"), 0);
     EXPECT_EQ(GETHELPSELECT(), 7);
-    EXPECT_STREQ(testing::stateSnapshot().registeredFile, "/home/user/help/guide.HLP");
+    EXPECT_STREQ(testing::stateSnapshot()->registeredFile, "/home/user/help/guide.HLP");
     EXPECT_TRUE(pathwise::testing::answers(app()).shown().empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(Following, AFullPathIsKeptWholeAndATooLongNameIsRefused) {
 
     const std::string tooLong(kRegisteredFileSize, 'x');
     EXPECT_EQ(REGISTERFILE(tooLong.c_str()), 0);
-    EXPECT_EQ(std::string(testing::stateSnapshot().registeredFile), deep);
+    EXPECT_EQ(std::string(testing::stateSnapshot()->registeredFile), deep);
 }
 
 TEST_F(Following, GetHfnameFindsTheTrackerOrSaysItCannot) {
@@ -91,12 +91,12 @@ TEST_F(Following, GetHfnameFindsTheTrackerOrSaysItCannot) {
     pathwise::testing::answers(app()).answer("ERROR!", window::IDOK);
     EXPECT_STREQ(GETHFNAME(), "/p/a.HLP");
     EXPECT_EQ(pathwise::testing::answers(app()).shown(), std::vector<std::string>{"ERROR!"});
-    EXPECT_EQ(testing::stateSnapshot().trackerWindow, 0);
+    EXPECT_EQ(testing::stateSnapshot()->trackerWindow, 0);
 
     Tracker tracker = startTracker();
     EXPECT_EQ(tracker.hfname, "/p/a.HLP");
     EXPECT_STREQ(GETHFNAME(), "/p/a.HLP");
-    EXPECT_EQ(testing::stateSnapshot().trackerWindow, tracker.window);
+    EXPECT_EQ(testing::stateSnapshot()->trackerWindow, tracker.window);
     EXPECT_EQ(pathwise::testing::answers(app()).shown().size(), 1u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Following, KeepFocusGivesTheTrackerTheFocus) {
     DISPLAYTEXT(2);
     EXPECT_EQ(app().desktop().focus(), tracker.window);
     EXPECT_EQ(FOCUSTRACKER(0), 0);
-    EXPECT_EQ(testing::stateSnapshot().keepFocus, 0);
+    EXPECT_EQ(testing::stateSnapshot()->keepFocus, 0);
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 
 namespace pathwise::lodestar::testing {
 
-LibraryState stateSnapshot() {
-    return LibraryContext::instance().withState([](LibraryState& state) { return state; });
+std::unique_ptr<LibraryState> stateSnapshot() {
+    return LibraryContext::instance().withState(
+        [](LibraryState& state) { return std::make_unique<LibraryState>(state); });
 }
 
 void holdLockMidWrite(const std::function<void()>& holding) {

@@ -6,13 +6,14 @@
 #include "LibraryState.h"
 
 #include <functional>
+#include <memory>
 
 #define LODESTAR_TESTING_EXPORT __attribute__((visibility("default")))
 
 namespace pathwise::lodestar::testing {
 
 // A copy of the shared state, taken under its lock.
-LODESTAR_TESTING_EXPORT LibraryState stateSnapshot();
+LODESTAR_TESTING_EXPORT std::unique_ptr<LibraryState> stateSnapshot();
 
 // Takes the state's lock and leaves the state as an export killed half-way
 // would: the registered file name without its terminator and a stray flag

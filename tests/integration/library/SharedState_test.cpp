@@ -25,7 +25,7 @@ TEST_F(SharedState, ThreeProgramsSeeOneState) {
 
     EXPECT_EQ(GETHELPSELECT(), 9);
     EXPECT_EQ(MONITORSELECT(4), 4); // the tracker took it already
-    EXPECT_EQ(testing::stateSnapshot().trackerWindow, tracker.window);
+    EXPECT_EQ(testing::stateSnapshot()->trackerWindow, tracker.window);
 }
 
 TEST_F(SharedState, AProgramWithoutAnApplicationGetsOneFromTheLibrary) {
@@ -43,9 +43,9 @@ TEST_F(SharedState, AProgramKilledHoldingTheLockLeavesAConsistentState) {
     holder.wait();
 
     EXPECT_EQ(DISPLAYTEXT(5), 0); // does not hang
-    const LibraryState state = testing::stateSnapshot();
-    EXPECT_LT(::strnlen(state.registeredFile, kRegisteredFileSize), kRegisteredFileSize);
-    EXPECT_EQ(state.selectionPending, 1);
+    const auto state = testing::stateSnapshot();
+    EXPECT_LT(::strnlen(state->registeredFile, kRegisteredFileSize), kRegisteredFileSize);
+    EXPECT_EQ(state->selectionPending, 1);
     EXPECT_EQ(GETHELPSELECT(), 5);
 
     ChildProcess other = caller({"display", "6", "monitor", "0"});
@@ -82,10 +82,10 @@ TEST_F(SharedState, TheTrackersHandOverValuesAreKept) {
     EXPECT_STREQ(SETTOPICNUM("A_LONGER_CONTEXT_STRING"), "A_LONGER_CO"); // 11 characters
     EXPECT_STREQ(SETTOPICNUM(nullptr), "");
     EXPECT_EQ(SIGNALDLL(2), 2);
-    EXPECT_EQ(testing::stateSnapshot().signalState, 2);
+    EXPECT_EQ(testing::stateSnapshot()->signalState, 2);
     EXPECT_STREQ(READSEARCHTOPIC(), "");
     EXPECT_EQ(SETLISTWINDOW(77), 77);
-    EXPECT_EQ(testing::stateSnapshot().resultListWindow, 77);
+    EXPECT_EQ(testing::stateSnapshot()->resultListWindow, 77);
     EXPECT_EQ(WEP(0), 1);
 }
 

@@ -11,6 +11,8 @@
 //   pending          print whether a reported topic waits for the tracker
 //   secondary FILE   the help call: topic 0 of FILE in the viewer's secondary
 //                    window "second"; prints 1 when the viewer took it
+//   mapsave FILE     40 times: STOREARRAY("top00000010", "Theirs") and
+//                    SAVEMAPVALUES(FILE, 1); prints how many saves wrote
 //   answer CAPTION   answer the next message box with that caption with OK
 //   shown            print the captions of the message boxes shown so far
 //   hold             take the state's lock, half-write the state, print
@@ -76,6 +78,15 @@ const std::map<std::string, WithArgument>& withArgument() {
              const char* text = GETTITLESTRING(number(a));
              return std::string(text != nullptr ? text : "(null)");
          }},
+        {"mapsave",
+         [](const std::string& file) {
+             int written = 0;
+             for (int i = 0; i < 40; ++i) {
+                 STOREARRAY("top00000010", "Theirs");
+                 written += SAVEMAPVALUES(file.c_str(), 1);
+             }
+             return std::to_string(written);
+         }},
         {"answer",
          [](const std::string& caption) {
              pathwise::testing::answers(*Application::current())
@@ -97,14 +108,14 @@ const std::map<std::string, Plain>& plain() {
         {"terminate", [] { return std::to_string(TERMINATETRACKER()); }},
         {"readsearch", [] { return std::string(READSEARCHTOPIC()); }},
         {"signalstate",
-         [] { return std::to_string(pathwise::lodestar::testing::stateSnapshot().signalState); }},
+         [] { return std::to_string(pathwise::lodestar::testing::stateSnapshot()->signalState); }},
         {"pending",
          [] {
-             return std::to_string(pathwise::lodestar::testing::stateSnapshot().selectionPending);
+             return std::to_string(pathwise::lodestar::testing::stateSnapshot()->selectionPending);
          }},
         {"listwindow",
          [] {
-             return std::to_string(pathwise::lodestar::testing::stateSnapshot().resultListWindow);
+             return std::to_string(pathwise::lodestar::testing::stateSnapshot()->resultListWindow);
          }},
         {"shown",
          [] {
