@@ -52,9 +52,8 @@ bool ViewerBar::onInitDialog() {
     const desktop::Rect viewerRect = viewerInfo->rect;
     const Rect bar = windowRect();
     const int left = viewerRect.right - bar.width() - kBarInset;
-    (void)desktop.setWindowPos(hwnd(), static_cast<std::int32_t>(desktop::ZPlace::TopMost),
-                               desktop::Rect{left, 0, left + bar.width(), bar.height()},
-                               desktop::kSwpNoSize);
+    move(Rect{left, 0, left + bar.width(), bar.height()});
+    setTopMost(true);
     (void)desktop.setWindowPos(viewer, static_cast<std::int32_t>(desktop::ZPlace::Top),
                                desktop::Rect{viewerRect.left, kViewerTop, viewerRect.right,
                                              kViewerTop + viewerRect.height()},
@@ -138,6 +137,9 @@ std::int16_t ViewerBars::Show(Application& app, Hwnd owner) {
     if (!bar->createModeless())
         return 0;
     current_ = std::move(bar);
+    // The viewer comes to the front once the bar shows (showing the bar may
+    // bring its owner up with it); the bar stays above both.
+    (void)app.desktop().setActiveWindow(viewer);
     return static_cast<std::int16_t>(current_->hwnd());
 }
 

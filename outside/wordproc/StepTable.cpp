@@ -7,8 +7,9 @@
 namespace pathwise::wordproc {
 
 const std::vector<StepSpec>& stepTable() {
-    static const std::vector<StepSpec> steps{mapStep(), keywordStep(), goToStep(),
-                                             crossReferenceStep()};
+    static const std::vector<StepSpec> steps{
+        mapStep(),  keywordStep(), goToStep(),   crossReferenceStep(),
+        pageStep(), zoomStep(),    pictureStep()};
     return steps;
 }
 

@@ -10,5 +10,8 @@ StepSpec mapStep();            // MapStep.cpp
 StepSpec keywordStep();        // KeywordStep.cpp
 StepSpec goToStep();           // GoToStep.cpp
 StepSpec crossReferenceStep(); // CrossReferenceStep.cpp
+StepSpec pageStep();           // DialogSteps.cpp
+StepSpec zoomStep();           // DialogSteps.cpp
+StepSpec pictureStep();        // PictureStep.cpp
 
 } // namespace pathwise::wordproc
