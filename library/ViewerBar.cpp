@@ -130,6 +130,10 @@ std::int16_t ViewerBars::Show(Application& app, Hwnd owner) {
     while (const Hwnd other = app.desktop().findWindow("Dialog", &title))
         if (!app.desktop().destroyWindow(other))
             break;
+    // An owner that has gone meanwhile (the viewer closed for the new one
+    // was the active window) leaves the bar without one.
+    if (owner != 0 && !app.desktop().isWindow(owner))
+        owner = 0;
     if (viewer == 0 || !app.desktop().isWindow(viewer))
         return static_cast<std::int16_t>(
             messageBox(app, 0, "Unable to run WinGIF", "Error", MB_OK));
