@@ -75,7 +75,7 @@ elf_files() {
 check_layout() {
     local p file
     p=$(prefix)
-    for file in bin/pathwise bin/winhelp bin/deskctl bin/pathwise-desktopd; do
+    for file in bin/pathwise bin/winhelp bin/deskctl bin/pathwise-desktopd bin/wingif; do
         [ -x "$p/$file" ] || fail "no program $file"
     done
     for file in lib/liblodestar.so lib/liblodestar.so.1 include/lodestar.h \
