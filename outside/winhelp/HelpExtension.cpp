@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLibraryFile = "liblodestar.so";
+constexpr const char* kLibraryFile = LODESTAR_LIBRARY_FILE;
 
 using Handler = std::int32_t (*)(std::uint16_t, std::int32_t, std::int32_t);
 using TextExport = std::int16_t (*)(const char*);

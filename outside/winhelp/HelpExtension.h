@@ -4,8 +4,9 @@
 // would load it: opened by path and its exports resolved by name. Without the
 // library the viewer runs on and every call answers 0.
 //
-// The library is liblodestar.so in the folder PATHWISE_LODESTAR names (or the
-// file it names), else in the lib folder beside the program's folder.
+// The library is the file of its soname (LODESTAR_LIBRARY_FILE,
+// liblodestar.so.N) in the folder PATHWISE_LODESTAR names (or the file it
+// names), else in the lib folder beside the program's folder.
 
 #include <cstdint>
 #include <filesystem>

@@ -26,9 +26,6 @@ std::vector<fs::path> SystemHelpFolders() {
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (!error)
         folders.push_back(self.parent_path().parent_path() / "share" / "pathwise");
-#ifdef PATHWISE_SYSTEM_HELP_DIR
-    folders.emplace_back(PATHWISE_SYSTEM_HELP_DIR);
-#endif
     return folders;
 }
 

@@ -18,10 +18,6 @@
 
 extern char** environ;
 
-#ifndef PATHWISE_INSTALLED_DESKTOPD
-#define PATHWISE_INSTALLED_DESKTOPD "/usr/local/libexec/pathwise-desktopd"
-#endif
-
 namespace pathwise::desktop {
 
 Result<StartLock> StartLock::take(const std::filesystem::path& dir) {
@@ -55,9 +51,11 @@ std::filesystem::path libraryFolder() {
     return ec ? std::filesystem::path{} : library.parent_path();
 }
 
-// Where the service may lie: beside the running program; beside the
-// programs of the tree this library belongs to (bin/ of a build, libexec/
-// of an installation, next to its lib/); where it was to be installed.
+// Where the service may lie: beside the running program; among the
+// programs of the tree this library belongs to, which a program of another
+// place (one that loads LODESTAR) reaches only through the library: bin/
+// beside lib/ in a build, the programs' folder of an installation as seen
+// from the private library folder.
 std::vector<std::filesystem::path> serviceCandidates() {
     std::vector<std::filesystem::path> candidates;
     std::error_code ec;
@@ -65,9 +63,11 @@ std::vector<std::filesystem::path> serviceCandidates() {
         candidates.push_back(self.parent_path() / kServiceName);
     if (const auto lib = libraryFolder(); !lib.empty()) {
         candidates.push_back(lib.parent_path() / "bin" / kServiceName);
-        candidates.push_back(lib.parent_path() / "libexec" / kServiceName);
+        candidates.push_back((lib / PATHWISE_PROGRAMS_FROM_LIBRARY).lexically_normal() /
+                             kServiceName);
     }
-    candidates.emplace_back(PATHWISE_INSTALLED_DESKTOPD);
+    if (candidates.empty())
+        candidates.emplace_back(kServiceName);
     return candidates;
 }
 

@@ -12,7 +12,8 @@
 namespace pathwise::desktop {
 
 // The environment variable that names the service program (else it is looked
-// for beside the running program, then where it is installed).
+// for beside the running program, then among the programs of the tree the
+// desktop library belongs to).
 inline constexpr const char* kServiceProgramEnv = "PATHWISE_DESKTOPD";
 
 // Holds the start lock of a desktop while it lives.

@@ -16,7 +16,7 @@ std::filesystem::path LibraryPath() {
         return named;
     std::error_code ec;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return program.parent_path().parent_path() / "lib" / "liblodestar.so";
+    return program.parent_path().parent_path() / "lib" / LODESTAR_LIBRARY_FILE;
 }
 
 template <class F> void Take(void* handle, F& slot, const char* name) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The eight exports of the LODESTAR library that the tracker calls, bound by
-// name when the tracker starts. The library is liblodestar.so in the lib
-// directory beside the program's bin directory, or the file that
-// PATHWISE_LODESTAR names.
+// name when the tracker starts. The library is the file of its soname
+// (LODESTAR_LIBRARY_FILE, liblodestar.so.N) in the lib directory beside the
+// program's bin directory, or the file that PATHWISE_LODESTAR names.
 
 #include "lodestar.h"
 
