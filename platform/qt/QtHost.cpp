@@ -182,6 +182,11 @@ void QtHost::drawNow(Application&) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void QtHost::addPicture(const std::string& name, const std::filesystem::path& file) {
+    if (bitmaps_.find(name) == nullptr)
+        (void)bitmaps_.load(name, QString::fromStdString(file.string()));
+}
+
 void QtHost::beep(Beep) {
     QApplication::beep();
 }
