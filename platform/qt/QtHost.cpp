@@ -74,6 +74,8 @@ void QtHost::createFrame(Window& window) {
         shown.holdDialog();
         // The controls and the dialog's own paint take the template's font.
         shown.clientArea().setFont(DialogQFont(dialog->dialogTemplate().font));
+    } else if ((window.style() & WS_POPUP) != 0 && (window.style() & WS_CAPTION) == 0) {
+        shown.holdCaptionless();
     }
     shown.rebuildMenu();
     shown.updateScrollBars();
