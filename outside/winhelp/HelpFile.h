@@ -47,6 +47,9 @@ public:
     // The numbers of the topics whose text holds the phrase, in order.
     [[nodiscard]] std::vector<int> search(std::string_view phrase) const;
 
+    // The sources; null for a project without [FILES].
+    const helpsource::HelpSources* sources() const { return sources_.get(); }
+
     // The page of a topic the file has; its pictures are added to the host.
     [[nodiscard]] TopicPage page(int number, window::Host& host) const;
 
