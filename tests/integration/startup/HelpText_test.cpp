@@ -146,5 +146,15 @@ TEST_F(HelpTextTest, TheSearchListsTheTopicsHoldingAPhraseAndShowsTheOneChosen) 
     EXPECT_TRUE(deskctlLine({"find", "Dialog", "Search"}).empty());
 }
 
+TEST_F(HelpTextTest, F1InTheTrackerShowsItsOwnHelpWithItsText) {
+    startSystem();
+    ASSERT_EQ(runDeskctl({"key", outline_, "F1"}).status, 0);
+    EXPECT_TRUE(paintShows(viewer_, "\"How to use the tracker\" fg=000080"));
+    EXPECT_TRUE(paintShows(viewer_, "Keep the outline window beside the help viewer."));
+    // Its cross references lead on within the tracker's help.
+    click(viewer_, "short cut keys");
+    EXPECT_TRUE(paintShows(viewer_, "Keys of the outline window:"));
+}
+
 } // namespace
 } // namespace pathwise::testing
