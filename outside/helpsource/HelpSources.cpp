@@ -39,10 +39,16 @@ bool isFile(const fs::path& path) {
 } // namespace
 
 HelpSources::HelpSources(fs::path folder, std::vector<HelpTopic> topics)
-    : folder_(std::move(folder)), topics_(std::move(topics)), browse_(topics_), index_(topics_) {
+    : folder_(std::move(folder)), topics_(std::move(topics)), browse_(topics_) {
     for (std::size_t t = 0; t < topics_.size(); ++t)
         for (const std::string& context : topics_[t].contextStrings)
             byContext_.try_emplace(UpperAscii(context), t);
+}
+
+const TopicTextIndex& HelpSources::textIndex() const {
+    if (!index_)
+        index_.emplace(topics_);
+    return *index_;
 }
 
 std::optional<std::size_t> HelpSources::find(std::string_view contextString) const {

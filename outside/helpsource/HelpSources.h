@@ -27,14 +27,15 @@ public:
     // The topic with that context string (its first, if several have it).
     [[nodiscard]] std::optional<std::size_t> find(std::string_view contextString) const;
     const BrowseOrder& browseOrder() const { return browse_; }
-    const TopicTextIndex& textIndex() const { return index_; }
+    // Made at the first search, not with the sources: most readers never search.
+    const TopicTextIndex& textIndex() const;
 
 private:
     std::filesystem::path folder_;
     std::vector<HelpTopic> topics_;
     std::unordered_map<std::string, std::size_t> byContext_;
     BrowseOrder browse_;
-    TopicTextIndex index_;
+    mutable std::optional<TopicTextIndex> index_;
 };
 
 // The file names of a project's [FILES] section, in order: one a line,
