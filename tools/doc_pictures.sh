@@ -4,7 +4,8 @@
 #   demo-outline.png  what scripts/demo shows: the tracker following the viewer
 #   demo-levels.png   the outline at level 2, one node opened, context strings
 #                     shown, colours off
-#   demo-system.png   scripts/system, the outline placed right of the viewer
+#   demo-system.png   scripts/system, a topic with a picture shown from the
+#                     outline, the outline placed right of the viewer
 #   about-box.png     the About box
 #   results-window.png  three topics added with Insert, in the results
 #                     window above the outline, sorted alphabetically
@@ -32,8 +33,12 @@ printf '%s\n' "key @TrackerMain 2" "click @TrackerMain 30 150" "key @TrackerMain
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/demo-levels.png \
     "$bin/pathwise" examples/demo/DEMO.HLP
 
+# The outline walks to "A tour of the main window" (Ctrl+Down three times to
+# "Getting started", Ctrl+Right to its first topic), Enter shows it in the
+# viewer, R places the outline beside the viewer.
 fresh
-printf '%s\n' "key @TrackerMain R" > "$steps"
+printf '%s\n' "key @TrackerMain Ctrl+Down" "key @TrackerMain Ctrl+Down" "key @TrackerMain Ctrl+Down" \
+    "key @TrackerMain Ctrl+Right" "key @TrackerMain Enter" "key @TrackerMain R" > "$steps"
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/demo-system.png bash scripts/system
 
 fresh

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "HelpFileLocator.h"
+#include "TopicSearchDialog.h"
 #include "ViewerButtons.h"
 #include "window/Application.h"
 #include "window/HelpRequest.h"
@@ -28,10 +29,13 @@ HelpViewer::HelpViewer(Application& app, HelpExtension& extension,
                        std::vector<std::filesystem::path> helpFolders)
     : app_(app), extension_(extension), printer_(std::move(printer)),
       helpFolders_(std::move(helpFolders)), main_(app, *this),
-      secondary_(app, window_class::HelpSecondary), history_(app),
+      secondary_(app, window_class::HelpSecondary), popup_(app, *this), history_(app),
       hotSpotColours_(ReadHotSpotColours()) {
-    main_.setHotSpotColours(hotSpotColours_);
-    secondary_.setHotSpotColours(hotSpotColours_);
+    for (TopicWindow* window : {static_cast<TopicWindow*>(&main_), &secondary_}) {
+        window->setHotSpotColours(hotSpotColours_);
+        window->setTopicLinks(this);
+    }
+    popup_.setHotSpotColours(hotSpotColours_);
     main_.onHotSpot([this](const HotSpot& spot) { hotSpotChosen({}, spot); });
     secondary_.onHotSpot([this](const HotSpot& spot) { hotSpotChosen("second", spot); });
 }
@@ -40,6 +44,8 @@ bool HelpViewer::open() {
     if (!main_.open(titleFor({}), kMainPlace))
         return false;
     buttons_ = MakeViewerButtons(app_, main_.hwnd());
+    app_.setAccelerators(AcceleratorTable{
+        Accelerator::virtualKey('F', viewer_cmd::Search, KeyModifiers{.control = true})});
     main_.show(SW_SHOWNORMAL);
     return true;
 }
@@ -89,8 +95,35 @@ void HelpViewer::carryOut(const Message& request) {
 }
 
 void HelpViewer::pressed(int buttonId) {
+    if (ownCommand(buttonId))
+        return;
     if (auto exportName = ButtonExport(buttonId))
         (void)extension_.call(std::string(*exportName));
+}
+
+bool HelpViewer::ownCommand(int id) {
+    switch (id) {
+    case viewer_cmd::Contents:
+        showTopic({}, 0);
+        return true;
+    case viewer_cmd::Search:
+        openSearch();
+        return true;
+    case viewer_cmd::Back:
+        goBack();
+        return true;
+    case viewer_cmd::History:
+        openHistory();
+        return true;
+    case viewer_cmd::BrowsePrevious:
+        step(-1);
+        return true;
+    case viewer_cmd::BrowseNext:
+        step(1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void HelpViewer::closing() {
@@ -99,6 +132,7 @@ void HelpViewer::closing() {
     ended_ = true;
     if (extension_.wants(kWantsInitTerm))
         extension_.notify(Notice::Term);
+    popup_.close();
     history_.destroy();
     secondary_.destroy();
 }
@@ -106,16 +140,15 @@ void HelpViewer::closing() {
 // ---- files and topics -------------------------------------------------------
 
 bool HelpViewer::useFile(const std::string& name) {
-    if (file_ && file_->name == name)
+    if (file_ && file_->name() == name)
         return true;
     const auto path = LocateHelpFile(name, helpFolders_);
     if (!path) {
         complain("Cannot find the help file " + name + ".");
         return false;
     }
-    const auto project = ProjectFileOf(*path);
-    OpenFile opened{name, project ? ReadMapTopics(*project) : std::vector<TopicRecord>{}};
-    const bool change = file_.has_value();
+    auto opened = std::make_shared<const HelpFile>(name, *path);
+    const bool change = file_ != nullptr;
     file_ = std::move(opened);
     back_.clear();
     if (change && extension_.wants(kWantsJumps))
@@ -128,7 +161,8 @@ bool HelpViewer::useFile(const std::string& name) {
 TopicWindow* HelpViewer::windowNamed(const std::string& windowName) {
     if (windowName.empty())
         return &main_;
-    if (!secondary_.exists() && !secondary_.open(windowName, kSecondaryPlace, main_.hwnd()))
+    if (!secondary_.exists() &&
+        !secondary_.open(windowName, kSecondaryPlace, main_.hwnd(), windowName))
         return nullptr;
     return &secondary_;
 }
@@ -136,37 +170,90 @@ TopicWindow* HelpViewer::windowNamed(const std::string& windowName) {
 void HelpViewer::showTopic(const std::string& windowName, int number) {
     if (!file_)
         return;
-    if (number < 0 || number >= static_cast<int>(file_->topics.size())) {
-        complain("The topic " + std::to_string(number) + " is not in " + file_->name + ".");
+    if (!file_->has(number)) {
+        complain("The topic " + std::to_string(number) + " is not in " + file_->name() + ".");
         return;
     }
     TopicWindow* window = windowNamed(windowName);
     if (window == nullptr)
         return;
-    const TopicRecord& topic = file_->topics[static_cast<std::size_t>(number)];
+    popup_.close();
     if (extension_.wants(kWantsJumps))
         extension_.notify(Notice::StartJump);
     if (window == &main_ && main_.shownNumber())
         back_.push_back(*main_.shownNumber());
-    window->showTopic(number, topic, HotSpotsOf(file_->topics, number));
+    TopicPage page = file_->page(number, app_.host());
+    const std::string title = page.title;
+    window->showPage(std::move(page), HotSpotsOf(file_->topics(), number));
     window->show(SW_SHOWNORMAL);
-    visited_.push_back(topic.Title);
-    history_.add(topic.Title);
+    visited_.push_back(title);
+    history_.add(title);
     (void)extension_.displayText(static_cast<std::int16_t>(number));
     if (extension_.wants(kWantsJumps))
         extension_.notify(Notice::EndJump);
 }
 
-// A jump shows its topic in the same window; a pop-up shows its topic in a
-// small box of its own, which any answer closes.
+// ---- hot spots -------------------------------------------------------------------
+
+bool HelpViewer::clickedInTopic() {
+    if (!popup_.exists())
+        return false;
+    popup_.close();
+    return true;
+}
+
+void HelpViewer::follow(const helpsource::Link& link, const std::string& fromWindow, Point screen) {
+    using Kind = helpsource::Link::Kind;
+    if (link.kind == Kind::macro) {
+        runMacro(link.target);
+        return;
+    }
+    if (!link.file.empty() && !useFile(link.file))
+        return;
+    if (link.kind == Kind::popup)
+        showPopup(link.target, screen);
+    else
+        showContext(link.window.empty() ? fromWindow : link.window, link.target);
+}
+
+std::optional<int> HelpViewer::numberOf(const std::string& contextString) {
+    if (!file_)
+        return std::nullopt;
+    const auto number = file_->numberOf(contextString);
+    if (!number)
+        complain("The topic " + contextString + " is not in " + file_->name() + ".");
+    return number;
+}
+
+void HelpViewer::showContext(const std::string& windowName, const std::string& contextString) {
+    if (const auto number = numberOf(contextString))
+        showTopic(windowName, *number);
+}
+
+// A pop-up of a topic without text would be empty: the topic is shown instead.
+void HelpViewer::showPopup(const std::string& contextString, Point screen) {
+    const auto number = numberOf(contextString);
+    if (!number)
+        return;
+    TopicPage page = file_->page(*number, app_.host());
+    if (page.text == nullptr) {
+        showTopic({}, *number);
+        return;
+    }
+    (void)popup_.open(std::move(page), screen, main_.hwnd());
+}
+
+// A hot spot of a topic without text: a jump shows its topic in the same
+// window; a pop-up shows its topic in a small box of its own, which any
+// answer closes.
 void HelpViewer::hotSpotChosen(const std::string& windowName, const HotSpot& spot) {
     if (spot.kind != HotSpotKind::popup) {
         showTopic(windowName, spot.topic);
         return;
     }
-    if (!file_ || spot.topic < 0 || spot.topic >= static_cast<int>(file_->topics.size()))
+    if (!file_ || !file_->has(spot.topic))
         return;
-    const TopicRecord& topic = file_->topics[static_cast<std::size_t>(spot.topic)];
+    const TopicRecord& topic = file_->record(spot.topic);
     (void)messageBox(app_, main_.hwnd(),
                      topic.Title + "\nContext: " + topic.ContextString + "\nTopic " +
                          std::to_string(spot.topic),
@@ -207,10 +294,19 @@ void HelpViewer::runMacro(const std::string& text) {
     }
 }
 
+// Within the topic's browse sequence when it has one (nothing past its ends),
+// else to the next or previous number.
 void HelpViewer::step(int by) {
-    const int next = main_.shownNumber().value_or(0) + by;
-    if (file_ && next >= 0 && next < static_cast<int>(file_->topics.size()))
-        showTopic({}, next);
+    if (!file_)
+        return;
+    const int current = main_.shownNumber().value_or(0);
+    if (file_->inBrowseSequence(current)) {
+        if (const auto next = file_->browse(current, by))
+            showTopic({}, *next);
+        return;
+    }
+    if (file_->has(current + by))
+        showTopic({}, current + by);
 }
 
 void HelpViewer::goBack() {
@@ -239,6 +335,15 @@ void HelpViewer::openHistory() {
         return;
     }
     (void)history_.open(main_.hwnd(), visited_);
+}
+
+void HelpViewer::openSearch() {
+    if (!file_)
+        return;
+    const std::shared_ptr<const HelpFile> file = file_; // the file searched, whatever comes
+    TopicSearchDialog dialog(app_, main_.hwnd(), *file);
+    if (dialog.execute() == IDOK && dialog.chosen() && file == file_)
+        showTopic({}, *dialog.chosen());
 }
 
 void HelpViewer::complain(const std::string& text) {

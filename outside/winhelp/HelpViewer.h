@@ -1,35 +1,47 @@
 #pragma once
 
-// The help viewer: its windows, the help file it shows, the topics read from
-// the file's project, the history of visited topics, and the help extension
-// library it tells about every file and topic.
+// The help viewer: its windows, the help file it shows (its topics and their
+// source text, see HelpFile.h), the history of visited topics, and the help
+// extension library it tells about every file and topic.
 //
 // Requests: HELP_CONTEXT shows a topic in the main window, or in the
 // secondary window for a file named "FILE>second"; HELP_CONTENTS shows topic
 // 0; HELP_COMMAND runs a macro (see HelpMacro.h) and answers 0 for one it
 // does not know, which it reports in a message box of its own; HELP_QUIT
 // closes the viewer.
+//
+// Hot spots are drawn in the colours WIN.INI gives at the start (see
+// HotSpotColours.h). In a topic's text: a jump shows its topic in the window it was clicked in (or
+// in the window its target names) like any topic shown, so the library hears of it and Back
+// returns; a pop-up shows its topic in a small window; the browse buttons follow the topic's browse
+// sequence, or the [MAP] order for a topic in none; Search (and Ctrl+F) lists the topics whose text
+// holds a phrase. A topic without text offers a jump to each of its subtopics and a pop-up of the
+// topic it belongs to (see HotSpots.h).
 
 #include "HelpExtension.h"
+#include "HelpFile.h"
 #include "HelpMacro.h"
 #include "HistoryWindow.h"
+#include "HotSpotColours.h"
+#include "HotSpots.h"
 #include "MainHelpWindow.h"
+#include "PopupWindow.h"
+#include "TopicLinks.h"
 #include "TopicPrinter.h"
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace pathwise::winhelp {
 
-class HelpViewer : public ViewerActions {
+class HelpViewer : public ViewerActions, public TopicLinks {
 public:
     HelpViewer(Application& app, HelpExtension& extension, std::unique_ptr<TopicPrinter> printer,
                std::vector<std::filesystem::path> helpFolders);
 
-    // Makes the main window with its buttons.
+    // Makes the main window with its buttons, and the viewer's keys.
     bool open();
     MainHelpWindow& mainWindow() { return main_; }
     // The file of the command line: opened, its contents shown.
@@ -40,21 +52,26 @@ public:
     void pressed(int buttonId) override;
     void closing() override;
 
-private:
-    struct OpenFile {
-        std::string name; // as the requests name it, without a window name
-        std::vector<TopicRecord> topics;
-    };
+    bool clickedInTopic() override;
+    void follow(const helpsource::Link& link, const std::string& fromWindow,
+                window::Point screen) override;
+    void command(int id) override { pressed(id); }
 
+private:
     bool useFile(const std::string& name);
     void showTopic(const std::string& windowName, int number);
+    void showContext(const std::string& windowName, const std::string& contextString);
+    void showPopup(const std::string& contextString, window::Point screen);
     void hotSpotChosen(const std::string& windowName, const HotSpot& spot);
+    std::optional<int> numberOf(const std::string& contextString);
     TopicWindow* windowNamed(const std::string& windowName);
+    bool ownCommand(int id);
     void runMacro(const std::string& text);
     void step(int by);
     void goBack();
     void print();
     void openHistory();
+    void openSearch();
     void complain(const std::string& text);
 
     Application& app_;
@@ -64,9 +81,10 @@ private:
     MainHelpWindow main_;
     std::vector<std::unique_ptr<window::ControlWindow>> buttons_;
     TopicWindow secondary_;
+    PopupWindow popup_;
     HistoryWindow history_;
     HotSpotColours hotSpotColours_; // as WIN.INI gave them at the start
-    std::optional<OpenFile> file_;
+    std::shared_ptr<const HelpFile> file_;
     std::vector<std::string> visited_;
     std::vector<int> back_;
     bool ended_ = false;

@@ -1,7 +1,9 @@
 #pragma once
 
-// The buttons of the viewer's main window. Each calls one export of the help
-// extension library, as a help file's button macros would.
+// The buttons of the viewer's main window: first the viewer's own (contents,
+// search, back, history and the browse sequence), then those of the help
+// extension library, each of which calls one export of the library, as a
+// help file's button macros would.
 
 #include "window/ControlWindow.h"
 
@@ -12,19 +14,30 @@
 
 namespace pathwise::winhelp {
 
+// The viewer's own commands: its buttons, and Ctrl+F for the search.
+namespace viewer_cmd {
+inline constexpr int Contents = 420;
+inline constexpr int Search = 421;
+inline constexpr int Back = 422;
+inline constexpr int History = 423;
+inline constexpr int BrowsePrevious = 424;
+inline constexpr int BrowseNext = 425;
+} // namespace viewer_cmd
+
 struct ViewerButton {
     int id;
     std::string_view text;
-    std::string_view exportName;
+    std::string_view exportName; // empty for the viewer's own buttons
 };
 
 // Space at the top of the main window's client area that the buttons take.
-inline constexpr int kButtonBarHeight = 60;
+inline constexpr int kButtonBarHeight = 88;
 
-// The export a button calls, by the button's id.
+// The export a button calls, by the button's id; nothing for the viewer's own.
 [[nodiscard]] std::optional<std::string_view> ButtonExport(int id);
 
-// Makes the buttons on `parent`, in two rows.
+// Makes the buttons on `parent`: the viewer's own in the first row, the
+// library's in two rows below.
 [[nodiscard]] std::vector<std::unique_ptr<window::ControlWindow>>
 MakeViewerButtons(window::Application& app, window::Hwnd parent);
 

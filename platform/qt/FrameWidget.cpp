@@ -93,6 +93,10 @@ void FrameWidget::reveal() {
         keepClientSize(client);
 }
 
+void FrameWidget::holdCaptionless() {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+}
+
 void FrameWidget::holdDialog() {
     dialog_ = true;
     setWindowFlag(Qt::Dialog, true);

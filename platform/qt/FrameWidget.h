@@ -41,6 +41,9 @@ public:
     // The window is a dialog: a dialog's frame and face, Tab moves between
     // its controls.
     void holdDialog();
+    // The window is a pop-up without a caption: no frame at all (the window
+    // draws its own border), kept above the program's other windows.
+    void holdCaptionless();
     void rebuildMenu();
     void updateScrollBars();
 

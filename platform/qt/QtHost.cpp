@@ -74,6 +74,8 @@ void QtHost::createFrame(Window& window) {
         shown.holdDialog();
         // The controls and the dialog's own paint take the template's font.
         shown.clientArea().setFont(DialogQFont(dialog->dialogTemplate().font));
+    } else if ((window.style() & WS_POPUP) != 0 && (window.style() & WS_CAPTION) == 0) {
+        shown.holdCaptionless();
     }
     shown.rebuildMenu();
     shown.updateScrollBars();
@@ -180,6 +182,11 @@ void QtHost::drawNow(Application&) {
     controls_.refreshAll();
     // Paint and window-system events only: keys and clicks wait for the loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtHost::addPicture(const std::string& name, const std::filesystem::path& file) {
+    if (bitmaps_.find(name) == nullptr)
+        (void)bitmaps_.load(name, QString::fromStdString(file.string()));
 }
 
 void QtHost::beep(Beep) {

@@ -39,6 +39,7 @@ public:
     void waitForInput(window::Application& app, std::chrono::milliseconds limit) override;
     void drawNow(window::Application& app) override;
     void beep(window::Beep kind) override;
+    void addPicture(const std::string& name, const std::filesystem::path& file) override;
     window::DialogBaseUnits
     dialogBaseUnits(const std::optional<window::DialogFont>& font) const override;
     window::OpenFileResult openFileDialog(window::Application& app,

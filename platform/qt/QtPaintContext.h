@@ -1,11 +1,13 @@
 #pragma once
 
 // The framework's paint context over a QPainter: what a window's paint code
-// draws lands on a Qt widget (or image). Text is drawn in the painter's font;
-// its cell is as wide as the font's advance and one line of the font high.
+// draws lands on a Qt widget (or image). Text is drawn in the painter's font
+// (the standard one) or in the font the paint code sets; its cell is as wide
+// as the font's advance and one line of the font high.
 
 #include "window/PaintContext.h"
 
+#include <QFont>
 #include <QFontMetrics>
 
 class QPainter;
@@ -28,12 +30,18 @@ public:
     void fillRect(window::Rect area, window::Color color) override;
     void drawBitmap(window::Point at, window::Size size, std::string_view name) override;
 
+    void setFont(const window::TextFont& font) override;
+    [[nodiscard]] const window::TextFont& font() const override { return font_; }
+
     [[nodiscard]] int textWidth(std::string_view text) const override;
     [[nodiscard]] int lineHeight() const override;
+    [[nodiscard]] int textAscent() const override;
 
 private:
     QPainter& painter_;
     const BitmapRegistry& bitmaps_;
+    QFont standard_;
+    window::TextFont font_;
     QFontMetrics metrics_;
     window::Color textColor_ = window::defaultSystemColor(window::SystemColor::windowText);
     window::Color backgroundColor_ = window::defaultSystemColor(window::SystemColor::window);

@@ -10,6 +10,7 @@
 #include "window/Geometry.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     virtual void drawNow(Application&) {}
 
     virtual void beep(Beep) {}
+
+    // A picture file that paint code then draws by `name` (drawBitmap). A host
+    // that draws loads it; one that only records has nothing to load.
+    virtual void addPicture(const std::string& /*name*/, const std::filesystem::path& /*file*/) {}
 
     // What a host records for tests and automation: the text of a window's
     // last paint, and answers registered in advance for the next modal

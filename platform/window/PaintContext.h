@@ -3,6 +3,7 @@
 #include "window/Color.h"
 #include "window/Geometry.h"
 #include "window/SystemColor.h"
+#include "window/TextFont.h"
 
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace pathwise::window {
 // programs use. Coordinates are client pixels; the framework has already moved
 // the origin by the scroll position when it hands a context to a window.
 //
-// Text is drawn in one fixed font; its cell is textWidth(text) wide and
-// lineHeight() high, with the point at its top left corner.
+// Text is drawn in the current font, the standard one unless the paint code
+// sets another; its cell is textWidth(text) wide and lineHeight() high, with
+// the point at its top left corner and the base line textAscent() below it.
 class PaintContext {
 public:
     PaintContext() = default;
@@ -35,8 +37,14 @@ public:
     // A bitmap resource, drawn with its top left corner at a point.
     virtual void drawBitmap(Point at, Size size, std::string_view name) = 0;
 
+    // The font of the texts drawn and measured from now on; TextFont{} is the
+    // standard font.
+    virtual void setFont(const TextFont& font) = 0;
+    [[nodiscard]] virtual const TextFont& font() const = 0;
+
     [[nodiscard]] virtual int textWidth(std::string_view text) const = 0;
     [[nodiscard]] virtual int lineHeight() const = 0;
+    [[nodiscard]] virtual int textAscent() const = 0;
 
     // The desktop's colour scheme; the standard one unless a host knows better.
     [[nodiscard]] virtual Color systemColor(SystemColor which) const {

@@ -18,6 +18,11 @@ std::string numbers(std::initializer_list<int> values) {
     return out;
 }
 
+// Nothing for the standard font.
+std::string fontOf(const PaintRecord& r) {
+    return r.font == TextFont{} ? std::string() : " font=" + formatTextFont(r.font);
+}
+
 } // namespace
 
 std::string formatColor(Color color) {
@@ -30,10 +35,11 @@ std::string formatPaintRecord(const PaintRecord& r) {
     switch (r.kind) {
     case PaintRecord::Kind::text:
         return "text" + numbers({r.x, r.y}) + ' ' + quotedText(r.text, TabAndLineFeed::hex) +
-               " fg=" + formatColor(r.foreground) + " bg=" + formatColor(r.background);
+               " fg=" + formatColor(r.foreground) + " bg=" + formatColor(r.background) + fontOf(r);
     case PaintRecord::Kind::transparentText:
         return "transparent-text" + numbers({r.x, r.y}) + ' ' +
-               quotedText(r.text, TabAndLineFeed::hex) + " fg=" + formatColor(r.foreground);
+               quotedText(r.text, TabAndLineFeed::hex) + " fg=" + formatColor(r.foreground) +
+               fontOf(r);
     case PaintRecord::Kind::fill:
         return "fill" + numbers({r.x, r.y, r.width, r.height}) +
                " color=" + formatColor(r.foreground);

@@ -1,5 +1,6 @@
 #include "window/RecordingPaintContext.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,13 @@ PaintRecord areaRecord(PaintRecord::Kind kind, Rect area) {
     record.width = area.width();
     record.height = area.height();
     return record;
+}
+
+// A standard measure at the font's size.
+int scaled(int standard, const TextFont& font) {
+    if (font.halfPoints == 0)
+        return standard;
+    return std::max(1, (standard * font.halfPoints + 10) / 20);
 }
 
 } // namespace
@@ -39,7 +47,11 @@ void RecordingPaintContext::drawBitmap(Point at, Size size, std::string_view nam
 }
 
 int RecordingPaintContext::textWidth(std::string_view text) const {
-    return static_cast<int>(text.size()) * characterWidth;
+    return static_cast<int>(text.size()) * scaled(characterWidth, font_);
+}
+
+int RecordingPaintContext::lineHeight() const {
+    return scaled(textLineHeight, font_);
 }
 
 std::vector<std::string> RecordingPaintContext::lines() const {
@@ -60,7 +72,8 @@ PaintRecord RecordingPaintContext::textRecord(PaintRecord::Kind kind, Point at,
             .height = lineHeight(),
             .text = std::string(text),
             .foreground = textColor_,
-            .background = backgroundColor_};
+            .background = backgroundColor_,
+            .font = font_};
 }
 
 } // namespace pathwise::window

@@ -12,8 +12,11 @@ namespace pathwise::window {
 // record, for the headless host, tests and automation. Colour changes are not
 // records of their own: each text record carries the colours it was drawn in.
 //
-// Its font is fixed: every character is 8 pixels wide and a line 16 pixels
-// high, so an opaque text of n characters fills an 8n x 16 cell.
+// Its standard font is fixed: every character (every byte) is 8 pixels wide
+// and a line 16 pixels high, so an opaque text of n characters fills an
+// 8n x 16 cell, with the base line 12 pixels down. Another font's size scales
+// both: at s half points a character is 8s/20 pixels wide (rounded), a line
+// 16s/20 high; bold, italic and the lines add nothing.
 class RecordingPaintContext final : public PaintContext {
 public:
     static constexpr int characterWidth = 8;
@@ -29,8 +32,12 @@ public:
     void fillRect(Rect area, Color color) override;
     void drawBitmap(Point at, Size size, std::string_view name) override;
 
+    void setFont(const TextFont& font) override { font_ = font; }
+    [[nodiscard]] const TextFont& font() const override { return font_; }
+
     [[nodiscard]] int textWidth(std::string_view text) const override;
-    [[nodiscard]] int lineHeight() const override { return textLineHeight; }
+    [[nodiscard]] int lineHeight() const override;
+    [[nodiscard]] int textAscent() const override { return lineHeight() * 3 / 4; }
 
     [[nodiscard]] const std::vector<PaintRecord>& records() const { return records_; }
     // The records as text, one line each (see formatPaintRecord).
@@ -44,6 +51,7 @@ private:
     // A fresh context draws in the standard scheme's window colours.
     Color textColor_ = defaultSystemColor(SystemColor::windowText);
     Color backgroundColor_ = defaultSystemColor(SystemColor::window);
+    TextFont font_;
     std::vector<PaintRecord> records_;
 };
 

@@ -2,6 +2,7 @@
 // read back as pixels at the places the recording paint context reports.
 
 #include "GuiFixture.h"
+#include "TempDir.h"
 #include "qt/ClientArea.h"
 #include "window/RecordingPaintContext.h"
 
@@ -95,6 +96,62 @@ TEST_F(QtHostPaintTest, ABitmapIsDrawnByNameAndAMissingOneDrawsNothing) {
     const QImage image = picture();
     EXPECT_EQ(pixelsNear(image, QRect(40, 40, 12, 12), Color::rgb(255, 0, 0)), 100);
     EXPECT_EQ(pixelsNear(image, QRect(80, 40, 10, 10), kWhite), 100);
+}
+
+TEST_F(QtHostPaintTest, AnotherFontIsMeasuredAndDrawnInItsOwnSize) {
+    int standardWidth = 0;
+    int largeWidth = 0;
+    int largeHeight = 0;
+    window_->painter = [&](PaintContext& context) {
+        standardWidth = context.textWidth("Ovenbird");
+        context.setFont(TextFont{.family = TextFont::Family::sans, .halfPoints = 40, .bold = true});
+        largeWidth = context.textWidth("Ovenbird");
+        largeHeight = context.lineHeight();
+        context.setTextColor(kBlue);
+        context.drawTransparentText({10, 10}, "Ovenbird");
+        context.setFont(TextFont{});
+    };
+    const QImage image = picture();
+    EXPECT_GT(largeWidth, standardWidth);
+    EXPECT_GE(largeHeight, 20);
+    EXPECT_GT(pixelsNear(image, QRect(10, 10, largeWidth, largeHeight), kBlue), 100);
+}
+
+TEST_F(QtHostPaintTest, ADottedUnderlineRunsUnderTheText) {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+    const auto draw = [&](TextFont::Underline underline) {
+        window_->painter = [&, underline](PaintContext& context) {
+            context.setFont(TextFont{.underline = underline});
+            context.setTextColor(kGreen);
+            context.drawTransparentText({10, 10}, "load");
+            width = context.textWidth("load");
+            height = context.lineHeight();
+            ascent = context.textAscent();
+        };
+        window_->invalidate();
+        settle();
+        // Below the base line: only the line, as the word has no descenders.
+        return pixelsNear(picture(), QRect(10, 10 + ascent + 1, width, height - ascent - 1),
+                          kGreen);
+    };
+    EXPECT_EQ(draw(TextFont::Underline::none), 0);
+    const int dots = draw(TextFont::Underline::dotted);
+    EXPECT_GT(dots, width / 4);
+    EXPECT_LT(dots, width);
+}
+
+TEST_F(QtHostPaintTest, APictureFileIsDrawnByTheNameItWasAddedUnder) {
+    pathwise::testing::TempDir dir;
+    QImage blue(16, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 200));
+    ASSERT_TRUE(blue.save(QString::fromStdString((dir / "b.png").string())));
+    host().addPicture("picture:b", dir / "b.png");
+    window_->painter = [](PaintContext& context) {
+        context.drawBitmap({30, 30}, {16, 8}, "picture:b");
+    };
+    EXPECT_EQ(pixelsNear(picture(), QRect(30, 30, 16, 8), kBlue), 128);
 }
 
 TEST_F(QtHostPaintTest, AFillCoversItsRectangle) {

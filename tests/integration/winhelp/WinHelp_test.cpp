@@ -156,8 +156,11 @@ TEST_F(WinHelpTest, QuitClosesTheViewerAndStartsNone) {
 
 TEST_F(WinHelpTest, TheTrackersOwnHelpIsFoundAmongTheSystemsFiles) {
     EXPECT_TRUE(link().ShowTrackerHelp(TrackerHelpTopic::ShortCutKeys));
-    const std::string paint = paintHolding(HelpWindow::main, {"Short cut keys", "Topic 10"});
-    EXPECT_TRUE(contains(paint, "Short cut keys")) << paint;
+    // The tracker's help has its topics' text.
+    const std::string paint =
+        paintHolding(HelpWindow::main, {"\"Short cut keys\"", "Keys of the outline window:"});
+    EXPECT_TRUE(contains(paint, "\"Short cut keys\"")) << paint;
+    EXPECT_TRUE(contains(paint, "Keys of the outline window:")) << paint;
 }
 
 // ---- with the extension library ---------------------------------------------

@@ -67,6 +67,23 @@ TEST(RecordingPaintContext, MetricsAreFixed) {
     EXPECT_EQ(dc.lineHeight(), 16);
 }
 
+TEST(RecordingPaintContext, AnotherFontScalesTheMetricsAndStandsInTheRecord) {
+    RecordingPaintContext dc;
+    dc.setFont(TextFont{.family = TextFont::Family::sans,
+                        .halfPoints = 30,
+                        .bold = true,
+                        .underline = TextFont::Underline::dotted});
+    EXPECT_EQ(dc.textWidth("abc"), 36);
+    EXPECT_EQ(dc.lineHeight(), 24);
+    EXPECT_EQ(dc.textAscent(), 18);
+    dc.drawTransparentText({8, 70}, "Proof");
+    dc.setFont(TextFont{});
+    dc.drawTransparentText({8, 94}, "plain");
+    EXPECT_EQ(dc.lines(),
+              (Lines{R"(transparent-text 8 70 "Proof" fg=000000 font=sans-30-bold-dotted)",
+                     R"(transparent-text 8 94 "plain" fg=000000)"}));
+}
+
 TEST(RecordingPaintContext, ClearForgetsTheRecording) {
     RecordingPaintContext dc;
     dc.drawText({0, 0}, "x");

@@ -1,0 +1,68 @@
+#include "TopicTextIndex.h"
+
+namespace pathwise::helpsource {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Lower-case ASCII letters, one space for each run of white space (and for a
+// no-break space), none at either end.
+std::string folded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool space = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            ++i;
+            c = ' ';
+        }
+        if (isSpace(c)) {
+            space = !out.empty();
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string PlainText(const HelpTopic& topic) {
+    std::string text = topic.title;
+    for (const Paragraph& paragraph : topic.paragraphs) {
+        text += '\n';
+        for (const Inline& piece : paragraph.inlines) {
+            if (piece.kind == Inline::Kind::text)
+                text += piece.text;
+            else if (piece.kind != Inline::Kind::picture)
+                text += ' ';
+        }
+    }
+    return text;
+}
+
+TopicTextIndex::TopicTextIndex(const std::vector<HelpTopic>& topics) {
+    texts_.reserve(topics.size());
+    for (const HelpTopic& topic : topics)
+        texts_.push_back(folded(PlainText(topic)));
+}
+
+std::vector<std::size_t> TopicTextIndex::find(std::string_view phrase) const {
+    const std::string wanted = folded(phrase);
+    std::vector<std::size_t> found;
+    if (wanted.empty())
+        return found;
+    for (std::size_t t = 0; t < texts_.size(); ++t)
+        if (texts_[t].find(wanted) != std::string::npos)
+            found.push_back(t);
+    return found;
+}
+
+} // namespace pathwise::helpsource

@@ -1,0 +1,41 @@
+#pragma once
+
+// What a topic window shows: a topic of the open help file by its number,
+// its [MAP] entry, and its source text with the pictures the text names,
+// when the file's sources have the topic.
+
+#include "HelpSources.h"
+#include "project/TopicRecord.h"
+#include "window/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace pathwise::winhelp {
+
+using tracker::TopicRecord;
+
+// A picture found beside the project: the name the host draws it by (see
+// Host::addPicture) and its size.
+struct PagePicture {
+    std::string key;
+    window::Size size;
+};
+
+struct TopicPage {
+    int number = 0;
+    TopicRecord record{};
+    std::string title{}; // the source's title, else the [MAP] entry's
+    std::shared_ptr<const helpsource::HelpSources> sources{}; // keeps `text` alive
+    const helpsource::HelpTopic* text = nullptr;              // none: no source text
+    // By the name the text writes; a picture that was not found is missing.
+    std::map<std::string, PagePicture, std::less<>> pictures{};
+
+    [[nodiscard]] const PagePicture* picture(std::string_view name) const {
+        const auto it = pictures.find(name);
+        return it == pictures.end() ? nullptr : &it->second;
+    }
+};
+
+} // namespace pathwise::winhelp

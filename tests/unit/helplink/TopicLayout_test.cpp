@@ -1,0 +1,97 @@
+// The layout of a topic's text, measured by the recording paint context: a
+// character of a 10-point text is 8 pixels wide, its line 16 pixels high with
+// the base line 12 pixels down. Each case is written as the pieces' lines:
+//   x y "text" (font) ->link      or      x y picture KEY WxH
+
+#include "HelpSourceReader.h"
+#include "TopicLayout.h"
+#include "window/RecordingPaintContext.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace pathwise::winhelp {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The source's first topic, in 10-point Arial unless it sets another font.
+TopicLayout layOut(const std::string& body, int width, const TopicPage& page = {}) {
+    const auto topics = helpsource::ReadHelpSource(
+        "{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\fs20 " + body + "}");
+    window::RecordingPaintContext measure;
+    TopicLayout layout = LayOutParagraphs(topics.at(0).paragraphs, width, measure, page, {});
+    EXPECT_EQ(measure.font(), window::TextFont{});
+    return layout;
+}
+
+Lines pieces(const TopicLayout& layout) {
+    Lines out;
+    for (const LaidPiece& piece : layout.pieces) {
+        std::string line = std::to_string(piece.box.left) + " " + std::to_string(piece.box.top);
+        if (piece.kind == LaidPiece::Kind::picture)
+            line += " picture " + piece.text + " " + std::to_string(piece.box.width()) + "x" +
+                    std::to_string(piece.box.height());
+        else
+            line += " \"" + piece.text + "\" (" + window::formatTextFont(piece.font) + ")";
+        if (piece.link >= 0)
+            line += " ->" + layout.links[static_cast<std::size_t>(piece.link)].target;
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST(TopicLayoutTest, LinesBreakAtSpacesAndALookIsOnePiece) {
+    const TopicLayout layout = layOut("Deck ovens bake {\\b bread} on stone\\par", 12 * 8);
+    EXPECT_EQ(pieces(layout),
+              (Lines{"0 0 \"Deck ovens\" (sans-20)", "0 16 \"bake \" (sans-20)",
+                     "40 16 \"bread\" (sans-20-bold)", "0 32 \"on stone\" (sans-20)"}));
+    EXPECT_EQ(layout.height, 48);
+}
+
+TEST(TopicLayoutTest, AHotSpotIsOnePieceWithItsLinkFoundByItsBox) {
+    const TopicLayout layout = layOut("See {\\uldb Rack ovens}{\\v top_rack}.\\par", 400);
+    EXPECT_EQ(pieces(layout),
+              (Lines{"0 0 \"See \" (sans-20)", "32 0 \"Rack ovens\" (sans-20-underline) ->top_rack",
+                     "112 0 \".\" (sans-20)"}));
+    ASSERT_TRUE(layout.linkAt({40, 8}));
+    EXPECT_EQ(layout.linkAt({40, 8})->target, "top_rack");
+    EXPECT_FALSE(layout.linkAt({20, 8}));
+    EXPECT_FALSE(layout.linkAt({40, 20}));
+}
+
+TEST(TopicLayoutTest, APopupIsDottedAndAHangingIndentTabsToTheIndent) {
+    const TopicLayout layout =
+        layOut("\\li360\\fi-360 1.\\tab A {\\ul proof}{\\v gl_proof}\\par", 400);
+    EXPECT_EQ(pieces(layout), (Lines{"0 0 \"1.\" (sans-20)", "24 0 \"A \" (sans-20)",
+                                     "40 0 \"proof\" (sans-20-dotted) ->gl_proof"}));
+}
+
+TEST(TopicLayoutTest, SpacingCentringAndEmptyParagraphs) {
+    const TopicLayout layout = layOut("\\qc\\sb150 Title\\par\\pard\\par Body\\par", 200);
+    // 10 pixels before; "Title" (40 wide) centred in 200; an empty line of 16.
+    EXPECT_EQ(pieces(layout), (Lines{"80 10 \"Title\" (sans-20)", "0 42 \"Body\" (sans-20)"}));
+    EXPECT_EQ(layout.height, 58);
+}
+
+TEST(TopicLayoutTest, PicturesStandOnTheBaseLineOrAtAMargin) {
+    TopicPage page;
+    page.pictures["oven.png"] = PagePicture{"/p/oven.png", {20, 30}};
+    page.pictures["left.png"] = PagePicture{"/p/left.png", {40, 40}};
+    const TopicLayout layout = layOut(
+        "An \\{bmc oven.png\\} oven\\par\\{bml left.png\\}Beside it\\par \\{bmc gone.png\\}\\par",
+        400, page);
+    EXPECT_EQ(pieces(layout), (Lines{
+                                  "0 18 \"An \" (sans-20)",
+                                  "24 0 picture /p/oven.png 20x30",
+                                  "44 18 \" oven\" (sans-20)",
+                                  "0 34 picture /p/left.png 40x40",
+                                  "46 34 \"Beside it\" (sans-20)",
+                                  // a missing picture's name, four points smaller
+                                  "46 50 \"[gone.png]\" (sans-12)",
+                              }));
+}
+
+} // namespace
+} // namespace pathwise::winhelp
