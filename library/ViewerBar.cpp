@@ -89,6 +89,17 @@ void ViewerBar::onCommand(int id, int) {
     }
 }
 
+// Once the bar is up (showing it may bring its owner up with it), the viewer
+// comes to the front; the bar stays above both.
+MessageResult ViewerBar::defaultHandling(const Message& m) {
+    if (m.msg == WM_ACTIVATE && m.wparam != 0 && !viewerBroughtUp_) {
+        viewerBroughtUp_ = true;
+        if (const Hwnd viewer = FindImageViewer(app()))
+            (void)app().desktop().setActiveWindow(viewer);
+    }
+    return Dialog::defaultHandling(m);
+}
+
 void ViewerBar::onClose() {
     bars_.Close(*this);
 }
@@ -141,9 +152,6 @@ std::int16_t ViewerBars::Show(Application& app, Hwnd owner) {
     if (!bar->createModeless())
         return 0;
     current_ = std::move(bar);
-    // The viewer comes to the front once the bar shows (showing the bar may
-    // bring its owner up with it); the bar stays above both.
-    (void)app.desktop().setActiveWindow(viewer);
     return static_cast<std::int16_t>(current_->hwnd());
 }
 

@@ -22,9 +22,11 @@ protected:
     bool onInitDialog() override;
     void onCommand(int id, int code) override;
     void onClose() override;
+    window::MessageResult defaultHandling(const window::Message& m) override;
 
 private:
     ViewerBars& bars_;
+    bool viewerBroughtUp_ = false;
 };
 
 // The bars of this program and the viewer's command line: what CALLWINGIF

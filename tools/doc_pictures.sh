@@ -11,6 +11,8 @@
 #                     window above the outline, sorted alphabetically
 #   display-options.png the display options with a wider indent and row
 #                     spacing, which the outline shows while the dialog is open
+#   picture-bar.png   a demo picture in the image viewer, magnified three times, with
+#                     its control bar, from the word processor's picture step
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${PATHWISE_BUILD_DIR:-build}/bin"
@@ -60,3 +62,12 @@ printf '%s\n' "key @TrackerMain Down" "command @TrackerMain 23" "scroll @Dialog:
     "settext @Dialog:204 22" "select @Dialog:205 2" > "$steps"
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/display-options.png \
     "$bin/pathwise" examples/demo/DEMO.HLP
+
+# A picture of the demo in the image viewer with the library's control bar,
+# as the word processor's picture step shows it, magnified three times (the
+# bar's 3X once it has shown a moment).
+fresh
+printf '%s\n' "wait Dialog WinGIFControl" "wait NoSuchWindow --timeout=700" "press @Dialog:102" \
+    > "$steps"
+SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/picture-bar.png \
+    "$bin/wordproc" picture examples/demo/LOAF.PNG

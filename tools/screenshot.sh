@@ -86,7 +86,7 @@ if [ -n "${SCREENSHOT_STEPS:-}" ]; then
     while read -r step; do
         [ -z "$step" ] && continue
         # shellcheck disable=SC2086
-        PATHWISE_DESKTOP="$desktop" "$deskctl" $step >/dev/null
+        PATHWISE_DESKTOP="$desktop" "$deskctl" $step >/dev/null || true
         sleep 0.2
     done < "$SCREENSHOT_STEPS"
 fi

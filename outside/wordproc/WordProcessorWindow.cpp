@@ -1,6 +1,7 @@
 #include "WordProcessorWindow.h"
 
 #include "WindowClasses.h"
+#include "window/Application.h"
 #include "window/PaintContext.h"
 
 namespace pathwise::wordproc {
@@ -11,16 +12,23 @@ namespace {
 
 constexpr std::size_t kLinesKept = 200;
 constexpr int kMargin = 8;
+constexpr int kPlaceMargin = 40;
 
 } // namespace
 
 WordProcessorWindow::WordProcessorWindow(Application& app) : Window(app) {}
 
+// The window takes the lower half of the screen, so that what the steps
+// open (a picture with its bar, the tracker's dialogs) shows above it.
 bool WordProcessorWindow::open() {
-    return create(WindowSpec{.className = window_class::WordProcessor,
-                             .title = "Word Processor",
-                             .style = WS_OVERLAPPEDWINDOW,
-                             .rect = Rect{40, 40, 600, 400}});
+    const auto screen = app().desktop().screenRect();
+    const int top = screen.top + (screen.bottom - screen.top) / 2;
+    return create(
+        WindowSpec{.className = window_class::WordProcessor,
+                   .title = "Word Processor",
+                   .style = WS_OVERLAPPEDWINDOW,
+                   .rect = Rect{screen.left + kPlaceMargin, top, screen.right - kPlaceMargin,
+                                screen.bottom - kPlaceMargin}});
 }
 
 void WordProcessorWindow::addLine(std::string line) {

@@ -19,6 +19,7 @@ constexpr Command table[] = {
     {"settext",  "HWND TEXT",                        "", "WM_SETTEXT", setText},
     {"focus",    "HWND",                             "", "gives the window the focus", focusWindow},
     {"close",    "HWND",                             "", "posts WM_CLOSE", closeWindow},
+    {"move",     "HWND X Y",                         "", "moves the window there, its size kept, to the top", moveWindow},
     {"destroy",  "HWND",                             "", "destroys the window", destroyWindow},
     {"command",  "HWND ID",                          "--send", "posts WM_COMMAND", postCommand},
     {"post",     "HWND MSG [WPARAM [LPARAM [TEXT]]]", "", "posts a message", postMessage},

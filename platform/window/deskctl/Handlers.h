@@ -17,6 +17,7 @@ void listChildren(Context& ctx);
 void printText(Context& ctx);
 void setText(Context& ctx);
 void focusWindow(Context& ctx);
+void moveWindow(Context& ctx);
 void closeWindow(Context& ctx);
 void destroyWindow(Context& ctx);
 

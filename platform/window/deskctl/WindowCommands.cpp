@@ -103,6 +103,18 @@ void focusWindow(Context& ctx) {
     (void)ctx.desktop().setFocus(ctx.window(0));
 }
 
+void moveWindow(Context& ctx) {
+    const Hwnd hwnd = ctx.window(0);
+    const auto x = static_cast<std::int32_t>(ctx.number(1, "X"));
+    const auto y = static_cast<std::int32_t>(ctx.number(2, "Y"));
+    const auto status =
+        ctx.desktop().setWindowPos(hwnd, static_cast<std::int32_t>(desktop::ZPlace::Top),
+                                   desktop::Rect{x, y, x, y}, desktop::kSwpNoSize);
+    if (!status)
+        throw Failure("cannot move window " + std::to_string(hwnd) + ": " +
+                      status.error().message);
+}
+
 void closeWindow(Context& ctx) {
     ctx.post(ctx.window(0), window::WM_CLOSE);
 }

@@ -68,6 +68,14 @@ TEST_F(DeskctlTest, TheWindowsListShowsTheTargetWithItsProgram) {
     EXPECT_EQ(run.lines, (Lines{expected}));
 }
 
+TEST_F(DeskctlTest, MoveKeepsTheSizeAndRefusesNoWindow) {
+    ASSERT_EQ(deskctl({"move", hwnd_, "30", "40"}).status, 0);
+    const Outcome run = deskctl({"windows"});
+    ASSERT_EQ(run.lines.size(), 1U);
+    EXPECT_TRUE(run.lines[0].find(" 30,40,430,340 ") != std::string::npos) << run.lines[0];
+    EXPECT_NE(deskctl({"move", "999", "1", "1"}).status, 0);
+}
+
 TEST_F(DeskctlTest, ACommandChangesTheTitle) {
     EXPECT_EQ(one({"title", "@AutomationTarget"}), "Target");
     EXPECT_EQ(deskctl({"command", "@AutomationTarget", "101"}).status, 0);
