@@ -88,16 +88,6 @@ protected:
         return run;
     }
 
-    std::string dialogNamed(const std::string& caption) {
-        std::string dialog;
-        (void)waitUntil(
-            [&] {
-                return !(dialog = deskctlLine({"find", "Dialog", caption})).empty();
-            },
-            10s);
-        return dialog;
-    }
-
     // The tracker's title search shows the phrase the word processor handed
     // over; the user runs it and gets the results window.
     std::string searchPhrase(const std::string& phrase) {
