@@ -13,12 +13,12 @@
 
 namespace pathwise::desktop {
 
-// A program that lets this much pile up unread is dropped.
-inline constexpr std::size_t kMaxPendingOutput = 64u * 1024 * 1024;
-
 class ClientConnection {
 public:
-    ClientConnection(std::uint32_t id, Fd socket) : id_(id), socket_(std::move(socket)) {}
+    // `poller` is the service's epoll descriptor, in which this connection's
+    // socket is registered for reading; writing is watched while output waits.
+    ClientConnection(std::uint32_t id, Fd socket, int poller)
+        : id_(id), socket_(std::move(socket)), poller_(poller) {}
 
     std::uint32_t id() const { return id_; }
     int fd() const { return socket_.get(); }
@@ -39,7 +39,13 @@ public:
     // Writes what the socket takes. False when the program has gone.
     bool flush();
     bool wantsWrite() const { return !output_.empty(); }
-    bool overloaded() const { return pending_ > kMaxPendingOutput; }
+    // Messages for this program should be refused: it reads too slowly or not at all.
+    bool queueFull() const {
+        return output_.size() >= kMaxQueuedMessages || pending_ >= kMaxQueuedBytes;
+    }
+    // It let so much pile up that it is cut off (its socket is shut, so the
+    // service hears of it and drops it).
+    bool overloaded() const { return overloaded_; }
 
 private:
     struct Chunk {
@@ -48,9 +54,13 @@ private:
         Fd attach;
     };
     void queue(std::vector<std::uint8_t> bytes, int attach);
+    void watchWrite(bool on);
 
     std::uint32_t id_;
     Fd socket_;
+    int poller_;
+    bool watchingWrite_ = false;
+    bool overloaded_ = false;
     FrameReader reader_;
     std::deque<Chunk> output_;
     std::size_t pending_ = 0;

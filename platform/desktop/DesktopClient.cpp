@@ -180,17 +180,26 @@ std::optional<DesktopEvent> DesktopClient::takeEvent() {
 
 namespace {
 
+// Why the service refused a request, in words for the program's own log.
+std::string refusal(Code code) {
+    switch (code) {
+    case Code::NoWindow:
+        return "no such window";
+    case Code::QueueFull:
+        return "the receiving program has too many messages waiting unread";
+    case Code::Exhausted:
+        return "the desktop has no handle left";
+    default:
+        return "refused";
+    }
+}
+
 Status statusOf(const Result<StatusReply>& reply, const char* what) {
     if (!reply)
         return reply.error();
-    switch (reply->code) {
-    case Code::Ok:
+    if (reply->code == Code::Ok)
         return Ok{};
-    case Code::NoWindow:
-        return Error{std::string(what) + ": no such window"};
-    default:
-        return Error{std::string(what) + ": refused"};
-    }
+    return Error{std::string(what) + ": " + refusal(reply->code)};
 }
 
 } // namespace
@@ -199,8 +208,11 @@ Result<Hwnd> DesktopClient::createWindow(const CreateWindow& request) {
     auto reply = call(request);
     if (!reply)
         return reply.error();
-    if (reply->hwnd == 0)
-        return Error{"create window: refused"};
+    if (reply->code == Code::AtLimit)
+        return Error{"create window: this program already owns " +
+                     std::to_string(kMaxWindowsPerProgram) + " windows, as many as one may"};
+    if (reply->code != Code::Ok || reply->hwnd == 0)
+        return Error{"create window: " + refusal(reply->code)};
     return reply->hwnd;
 }
 
@@ -292,7 +304,7 @@ Result<SendAnswer> DesktopClient::send(Hwnd hwnd, std::uint32_t msg, std::uint32
     case Code::Timeout:
         return Error{"send: the receiving program does not answer"};
     default:
-        return Error{"send: refused"};
+        return Error{"send: " + refusal(reply->code)};
     }
 }
 
@@ -304,6 +316,9 @@ Result<SharedSegment> DesktopClient::attachSegment(const std::string& name, std:
     auto reply = call(AttachSegment{name, size});
     if (!reply)
         return reply.error();
+    if (reply->code == Code::AtLimit)
+        return Error{"attach segment " + name + ": this program already holds " +
+                     std::to_string(kMaxSegmentsPerProgram) + " segments, as many as one may"};
     if (reply->code != Code::Ok)
         return Error{"attach segment " + name + ": refused"};
     if (fds_.empty())

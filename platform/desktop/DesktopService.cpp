@@ -4,10 +4,11 @@
 #include "Socket.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -52,37 +53,46 @@ int DesktopService::run() {
     }
     listener_ = std::move(*listener);
     setNonBlocking(listener_.get(), true);
+    poller_ = Fd(::epoll_create1(EPOLL_CLOEXEC));
+    if (!poller_.valid() || !watch(listener_.get(), kListenerKey)) {
+        std::fprintf(stderr, "pathwise-desktopd: cannot watch the socket\n");
+        return 1;
+    }
 
+    // Only the programs that have something to say are visited: the cost of
+    // a message does not grow with the number of programs.
+    std::array<epoll_event, 64> ready;
     for (;;) {
-        std::vector<pollfd> fds{{listener_.get(), POLLIN, 0}};
-        std::vector<std::uint32_t> ids;
-        for (auto& [id, c] : clients_) {
-            fds.push_back(
-                {c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
-            ids.push_back(id);
-        }
-        int ready = ::poll(fds.data(), fds.size(), pollTimeoutMs());
-        if (ready < 0 && errno != EINTR)
+        const int count = ::epoll_wait(poller_.get(), ready.data(), static_cast<int>(ready.size()),
+                                       pollTimeoutMs());
+        if (count < 0 && errno != EINTR)
             return 1;
-        for (std::size_t i = 1; i < fds.size(); ++i) {
-            if (fds[i].revents == 0)
+        for (int i = 0; i < count; ++i) {
+            if (ready[i].data.u32 == kListenerKey) {
+                acceptClients();
                 continue;
-            ClientConnection* c = client(ids[i - 1]);
+            }
+            ClientConnection* c = client(ready[i].data.u32);
             if (c == nullptr)
-                continue;
-            if ((fds[i].revents & POLLOUT) != 0 && !c->flush()) {
+                continue; // dropped while an earlier event was handled
+            if ((ready[i].events & EPOLLOUT) != 0 && !c->flush()) {
                 drop(c->id(), "write failed");
                 continue;
             }
-            if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+            if ((ready[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0)
                 serve(*c);
         }
-        if ((fds[0].revents & POLLIN) != 0)
-            acceptClients();
         expireSends();
         if (clients_.empty() && readyToExit())
             return 0;
     }
+}
+
+bool DesktopService::watch(int fd, std::uint32_t key) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u32 = key;
+    return ::epoll_ctl(poller_.get(), EPOLL_CTL_ADD, fd, &event) == 0;
 }
 
 int DesktopService::pollTimeoutMs() const {
@@ -105,7 +115,9 @@ bool DesktopService::acceptClients() {
         if (!uid || *uid != ::getuid())
             continue; // another user's program: closed at once
         const std::uint32_t id = nextClient_++;
-        clients_[id] = std::make_unique<ClientConnection>(id, std::move(socket));
+        if (!watch(socket.get(), id))
+            continue; // out of memory for the watch: the program is turned away
+        clients_[id] = std::make_unique<ClientConnection>(id, std::move(socket), poller_.get());
         hadClient_ = true;
         accepted = true;
     }
@@ -129,6 +141,10 @@ bool DesktopService::readyToExit() {
 
 void DesktopService::serve(ClientConnection& c) {
     const std::uint32_t id = c.id();
+    if (c.overloaded()) {
+        drop(id, "does not read its messages");
+        return;
+    }
     if (!c.receive()) {
         drop(id, c.broken() ? "malformed frame" : "left");
         return;
@@ -303,13 +319,15 @@ std::optional<Welcome> DesktopService::handle(ClientConnection& c, const Hello& 
     return Welcome{c.id(), screen_, static_cast<std::uint32_t>(options_.sendTimeout.count())};
 }
 
-std::optional<HandleReply> DesktopService::handle(ClientConnection& c, const CreateWindow& m) {
+std::optional<CreateReply> DesktopService::handle(ClientConnection& c, const CreateWindow& m) {
     const bool ownerOk = m.owner == 0 || windows_.find(m.owner) != nullptr;
     const WindowRecord* parent = m.parent == 0 ? nullptr : windows_.find(m.parent);
     // A control lives in its parent's program.
     const bool parentOk = m.parent == 0 || (parent != nullptr && parent->client == c.id());
     if (!ownerOk || !parentOk || !validRect(m.rect) || m.className.empty())
-        return HandleReply{0};
+        return CreateReply{Code::Refused, 0};
+    if (windows_.countOwnedBy(c.id()) >= kMaxWindowsPerProgram)
+        return CreateReply{Code::AtLimit, 0};
     WindowInfo info;
     info.className = m.className;
     info.title = m.title;
@@ -321,7 +339,8 @@ std::optional<HandleReply> DesktopService::handle(ClientConnection& c, const Cre
     info.rect = m.rect;
     info.flags = m.flags & (kVisible | kMinimised | kTopMost | kEnabled);
     info.style = m.style;
-    return HandleReply{windows_.add(std::move(info), c.id()).value_or(0)};
+    const auto hwnd = windows_.add(std::move(info), c.id());
+    return hwnd ? CreateReply{Code::Ok, *hwnd} : CreateReply{Code::Exhausted, 0};
 }
 
 // The owner destroys its own windows; another program's request is handed to
@@ -334,6 +353,8 @@ std::optional<StatusReply> DesktopService::handle(ClientConnection& c, const Des
         destroyWindows(m.hwnd);
         return StatusReply{Code::Ok};
     }
+    if (ownerOf(m.hwnd)->queueFull())
+        return StatusReply{Code::QueueFull};
     forward(c, SendMessage{m.hwnd, kDestroyRequest, 0, 0, {}}, m.hwnd);
     return std::nullopt;
 }
@@ -495,6 +516,8 @@ std::optional<StatusReply> DesktopService::handle(ClientConnection&, const Inval
     ClientConnection* owner = ownerOf(m.hwnd);
     if (owner == nullptr)
         return StatusReply{Code::NoWindow};
+    if (owner->queueFull())
+        return StatusReply{Code::QueueFull};
     owner->send(0, PaintEvent{m.hwnd});
     return StatusReply{Code::Ok};
 }
@@ -503,6 +526,8 @@ std::optional<StatusReply> DesktopService::handle(ClientConnection&, const PostM
     ClientConnection* owner = ownerOf(m.hwnd);
     if (owner == nullptr)
         return StatusReply{Code::NoWindow};
+    if (owner->queueFull())
+        return StatusReply{Code::QueueFull};
     owner->send(0, PostedEvent{m.hwnd, m.msg, m.wparam, m.lparam, m.text});
     return StatusReply{Code::Ok};
 }
@@ -510,8 +535,11 @@ std::optional<StatusReply> DesktopService::handle(ClientConnection&, const PostM
 // Handed to the window's program at once; answered when it replies, when it
 // leaves, or when the bound has passed.
 std::optional<SendResult> DesktopService::handle(ClientConnection& c, const SendMessage& m) {
-    if (ownerOf(m.hwnd) == nullptr)
+    ClientConnection* owner = ownerOf(m.hwnd);
+    if (owner == nullptr)
         return SendResult{Code::NoWindow, 0, {}};
+    if (owner->queueFull())
+        return SendResult{Code::QueueFull, 0, {}};
     forward(c, m, 0);
     return std::nullopt;
 }
@@ -543,6 +571,8 @@ std::optional<CountReply> DesktopService::handle(ClientConnection&, const Module
 }
 
 std::optional<SegmentReply> DesktopService::handle(ClientConnection& c, const AttachSegment& m) {
+    if (segments_.heldCount(c.id()) >= kMaxSegmentsPerProgram && !segments_.holds(m.name, c.id()))
+        return SegmentReply{Code::AtLimit, 0, false};
     auto attached = segments_.attach(m.name, m.size, c.id());
     if (!attached)
         return SegmentReply{Code::Refused, 0, false};

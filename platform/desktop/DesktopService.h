@@ -47,6 +47,11 @@ private:
         Hwnd destroying = 0; // a destroy request for this window, answered with a StatusReply
     };
 
+    // The key of the listening socket among the watched descriptors; programs
+    // are watched under their connection's id, which starts at 1.
+    static constexpr std::uint32_t kListenerKey = 0;
+
+    bool watch(int fd, std::uint32_t key);
     bool acceptClients();
     void serve(ClientConnection& client);
     bool dispatch(ClientConnection& client, const RawFrame& frame);
@@ -67,6 +72,7 @@ private:
 
     Options options_;
     Fd listener_;
+    Fd poller_;
     Fd lock_;
     std::map<std::uint32_t, std::unique_ptr<ClientConnection>> clients_;
     std::uint32_t nextClient_ = 1;

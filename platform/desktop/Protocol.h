@@ -12,6 +12,7 @@
 
 #include "Wire.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -53,10 +54,25 @@ enum class Code : std::uint32_t {
     Timeout = 3,      // the receiving program did not answer in time
     Refused = 4,      // the request is not allowed or its values are out of range
     Exhausted = 5,    // no handle or memory left
+    AtLimit = 6,      // the program already has as many windows or segments as one may
+    QueueFull = 7,    // the receiving program has too much waiting unread
 };
 inline bool wireValid(Code c) {
-    return static_cast<std::uint32_t>(c) <= 5;
+    return static_cast<std::uint32_t>(c) <= 7;
 }
+
+// What one program may have at once.
+inline constexpr std::size_t kMaxWindowsPerProgram = 10000;
+inline constexpr std::size_t kMaxSegmentsPerProgram = 64;
+// What may wait for a program that does not read: beyond either bound, a
+// message posted or sent to it, or a paint asked for, is refused and its
+// sender told so, and the service's memory stays bounded.
+inline constexpr std::size_t kMaxQueuedMessages = 10000;
+inline constexpr std::size_t kMaxQueuedBytes = 4u * 1024 * 1024;
+// The service's own notices (focus, changes, replies) are not refused; a
+// program that lets this much pile up unread is dropped.
+inline constexpr std::size_t kMaxPendingOutput = 16u * 1024 * 1024;
+
 
 // ShowWindow commands.
 enum class ShowCommand : std::uint32_t {
@@ -243,6 +259,11 @@ struct HandleReply {
     Hwnd hwnd = 0;
     PATHWISE_FIELDS(hwnd)
 };
+struct CreateReply {
+    Code code = Code::Ok;
+    Hwnd hwnd = 0; // 0 unless the code is Ok
+    PATHWISE_FIELDS(code, hwnd)
+};
 struct WindowInfoReply {
     bool found = false;
     WindowInfo info;
@@ -337,7 +358,7 @@ struct NoReply {};
 // service (NoReply: one-way); replies and events go from the service to a program.
 #define PATHWISE_DESKTOP_REQUESTS(X)                                                               \
     X(1, Hello, Welcome)                                                                           \
-    X(2, CreateWindow, HandleReply)                                                                \
+    X(2, CreateWindow, CreateReply)                                                                \
     X(3, DestroyWindow, StatusReply)                                                               \
     X(4, FindWindow, HandleReply)                                                                  \
     X(5, GetWindowInfo, WindowInfoReply)                                                           \
@@ -375,6 +396,7 @@ struct NoReply {};
     X(72, SegmentReply, NoReply)                                                                   \
     X(73, RectReply, NoReply)                                                                      \
     X(74, Pong, NoReply)                                                                           \
+    X(75, CreateReply, NoReply)                                                                    \
     X(128, PostedEvent, NoReply)                                                                   \
     X(129, SendEvent, NoReply)                                                                     \
     X(130, FocusEvent, NoReply)                                                                    \

@@ -27,23 +27,48 @@ SegmentTable::attach(const std::string& name, std::uint32_t size, std::uint32_t 
         created = true;
     }
     it->second.holders.insert(client);
+    heldBy_[client].insert(name);
     return Attached{it->second.memory.get(), it->second.size, created};
 }
 
 bool SegmentTable::detach(const std::string& name, std::uint32_t client) {
     auto it = segments_.find(name);
-    if (it == segments_.end() || it->second.holders.erase(client) == 0)
+    if (it == segments_.end() || !it->second.holders.contains(client))
         return false;
-    if (it->second.holders.empty())
-        segments_.erase(it);
+    release(it, client);
     return true;
 }
 
 void SegmentTable::detachAll(std::uint32_t client) {
-    for (auto it = segments_.begin(); it != segments_.end();) {
-        it->second.holders.erase(client);
-        it = it->second.holders.empty() ? segments_.erase(it) : std::next(it);
+    auto held = heldBy_.find(client);
+    if (held == heldBy_.end())
+        return;
+    const std::set<std::string> names = held->second;
+    for (const std::string& name : names)
+        if (auto it = segments_.find(name); it != segments_.end())
+            release(it, client);
+}
+
+void SegmentTable::release(std::map<std::string, Segment>::iterator segment,
+                           std::uint32_t client) {
+    segment->second.holders.erase(client);
+    if (auto held = heldBy_.find(client); held != heldBy_.end()) {
+        held->second.erase(segment->first);
+        if (held->second.empty())
+            heldBy_.erase(held);
     }
+    if (segment->second.holders.empty())
+        segments_.erase(segment);
+}
+
+std::size_t SegmentTable::heldCount(std::uint32_t client) const {
+    auto held = heldBy_.find(client);
+    return held == heldBy_.end() ? 0 : held->second.size();
+}
+
+bool SegmentTable::holds(const std::string& name, std::uint32_t client) const {
+    auto held = heldBy_.find(client);
+    return held != heldBy_.end() && held->second.contains(name);
 }
 
 } // namespace pathwise::desktop

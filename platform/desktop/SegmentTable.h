@@ -28,6 +28,9 @@ public:
     // False when the program did not hold that segment.
     bool detach(const std::string& name, std::uint32_t client);
     void detachAll(std::uint32_t client);
+    // How many segments the program holds, and whether it holds this one.
+    std::size_t heldCount(std::uint32_t client) const;
+    bool holds(const std::string& name, std::uint32_t client) const;
 
     static bool validName(const std::string& name);
 
@@ -37,7 +40,10 @@ private:
         std::uint32_t size = 0;
         std::set<std::uint32_t> holders;
     };
+    void release(std::map<std::string, Segment>::iterator segment, std::uint32_t client);
+
     std::map<std::string, Segment> segments_;
+    std::map<std::uint32_t, std::set<std::string>> heldBy_;
 };
 
 } // namespace pathwise::desktop

@@ -23,13 +23,12 @@ std::optional<Hwnd> WindowTable::add(WindowInfo info, std::uint32_t client) {
     last_ = candidate;
     info.hwnd = candidate;
     const bool topLevel = info.parent == 0;
-    const bool topMost = (info.flags & kTopMost) != 0;
+    link(children_, info.parent, candidate);
+    link(ownedWindows_, info.owner, candidate);
+    byClient_[client].insert(candidate);
     records_[candidate] = WindowRecord{std::move(info), client, ++serial_};
-    if (topLevel) {
-        zOrder_.push_back(candidate);
-        setTopMost(candidate, topMost);
-        raise(candidate);
-    }
+    if (topLevel)
+        insertInBand(candidate, true); // a new window comes to the top of its band
     return candidate;
 }
 
@@ -44,52 +43,104 @@ const WindowRecord* WindowTable::find(Hwnd hwnd) const {
 }
 
 void WindowTable::remove(Hwnd hwnd) {
-    unlinkZ(hwnd);
-    records_.erase(hwnd);
+    auto it = records_.find(hwnd);
+    if (it == records_.end())
+        return;
+    const WindowRecord& record = it->second;
+    unlink(children_, record.info.parent, hwnd);
+    unlink(ownedWindows_, record.info.owner, hwnd);
+    if (auto mine = byClient_.find(record.client); mine != byClient_.end()) {
+        mine->second.erase(hwnd);
+        if (mine->second.empty())
+            byClient_.erase(mine);
+    }
+    // Windows still made under it keep their handle of it, which now names
+    // no window; the service destroys them first.
+    children_.erase(hwnd);
+    ownedWindows_.erase(hwnd);
+    if (record.info.parent == 0)
+        unlinkZ(hwnd);
+    records_.erase(it);
 }
 
+void WindowTable::link(HandleLists& lists, Hwnd key, Hwnd hwnd) {
+    if (key != 0)
+        lists[key].push_back(hwnd);
+}
+
+void WindowTable::unlink(HandleLists& lists, Hwnd key, Hwnd hwnd) {
+    auto it = lists.find(key);
+    if (it == lists.end())
+        return;
+    std::erase(it->second, hwnd);
+    if (it->second.empty())
+        lists.erase(it);
+}
+
+// Depth first, each window after everything under it; a window that is both
+// a child and an owned window of windows in the tree comes once. A stack of
+// its own rather than recursion: a program may make a chain of thousands.
 std::vector<Hwnd> WindowTable::withDependents(Hwnd hwnd) const {
+    struct Step {
+        Hwnd hwnd;
+        bool expanded;
+    };
+    std::unordered_set<Hwnd> seen;
     std::vector<Hwnd> result;
-    for (const auto& [other, record] : records_)
-        if (other != hwnd && (record.info.parent == hwnd || record.info.owner == hwnd))
-            for (Hwnd dependent : withDependents(other))
-                if (std::find(result.begin(), result.end(), dependent) == result.end())
-                    result.push_back(dependent);
-    result.push_back(hwnd);
+    std::vector<Step> stack{{hwnd, false}};
+    while (!stack.empty()) {
+        const Step step = stack.back();
+        stack.pop_back();
+        if (step.expanded) {
+            result.push_back(step.hwnd);
+            continue;
+        }
+        if (!seen.insert(step.hwnd).second)
+            continue;
+        stack.push_back({step.hwnd, true});
+        for (const HandleLists* lists : {&ownedWindows_, &children_})
+            if (auto it = lists->find(step.hwnd); it != lists->end())
+                for (auto dependent = it->second.rbegin(); dependent != it->second.rend();
+                     ++dependent)
+                    stack.push_back({*dependent, false});
+    }
     return result;
 }
 
 std::vector<Hwnd> WindowTable::ownedBy(std::uint32_t client) const {
-    std::vector<Hwnd> result;
-    for (const auto& [hwnd, record] : records_)
-        if (record.client == client)
-            result.push_back(hwnd);
-    return result;
+    auto it = byClient_.find(client);
+    if (it == byClient_.end())
+        return {};
+    return std::vector<Hwnd>(it->second.begin(), it->second.end());
+}
+
+std::size_t WindowTable::countOwnedBy(std::uint32_t client) const {
+    auto it = byClient_.find(client);
+    return it == byClient_.end() ? 0 : it->second.size();
 }
 
 std::vector<Hwnd> WindowTable::list(Hwnd parent) const {
     if (parent == 0)
         return zOrder_;
-    std::vector<const WindowRecord*> children;
-    for (const auto& [hwnd, record] : records_)
-        if (record.info.parent == parent)
-            children.push_back(&record);
-    std::sort(children.begin(), children.end(),
-              [](auto* a, auto* b) { return a->created < b->created; });
-    std::vector<Hwnd> result;
-    for (auto* child : children)
-        result.push_back(child->info.hwnd);
-    return result;
+    auto it = children_.find(parent);
+    return it == children_.end() ? std::vector<Hwnd>{} : it->second;
 }
 
 Hwnd WindowTable::findByClass(Hwnd parent, const std::string& className,
                               const std::string* title) const {
-    for (Hwnd hwnd : list(parent)) {
+    auto matches = [&](Hwnd hwnd) {
         const WindowInfo& info = records_.at(hwnd).info;
-        if (sameText(info.className, className) && (title == nullptr || info.title == *title))
-            return hwnd;
+        return sameText(info.className, className) && (title == nullptr || info.title == *title);
+    };
+    const std::vector<Hwnd>* candidates = &zOrder_;
+    if (parent != 0) {
+        auto it = children_.find(parent);
+        if (it == children_.end())
+            return 0;
+        candidates = &it->second;
     }
-    return 0;
+    auto found = std::find_if(candidates->begin(), candidates->end(), matches);
+    return found == candidates->end() ? 0 : *found;
 }
 
 Hwnd WindowTable::topLevelOf(Hwnd hwnd) const {
@@ -107,10 +158,14 @@ void WindowTable::unlinkZ(Hwnd hwnd) {
 
 // Puts a top-level window at the top or the bottom of its band: top-most
 // windows form the upper band, all others the lower one.
+bool WindowTable::isTopMost(Hwnd hwnd) const {
+    return (records_.at(hwnd).info.flags & kTopMost) != 0;
+}
+
 void WindowTable::insertInBand(Hwnd hwnd, bool atTop) {
-    const bool topMost = (records_.at(hwnd).info.flags & kTopMost) != 0;
-    auto isTopMost = [this](Hwnd h) { return (records_.at(h).info.flags & kTopMost) != 0; };
-    auto bandEnd = std::find_if_not(zOrder_.begin(), zOrder_.end(), isTopMost);
+    const bool topMost = isTopMost(hwnd);
+    auto bandEnd = std::find_if_not(zOrder_.begin(), zOrder_.end(),
+                                    [this](Hwnd h) { return isTopMost(h); });
     auto at = topMost ? (atTop ? zOrder_.begin() : bandEnd) : (atTop ? bandEnd : zOrder_.end());
     zOrder_.insert(at, hwnd);
 }
@@ -132,7 +187,6 @@ void WindowTable::lower(Hwnd hwnd) {
 void WindowTable::placeBelow(Hwnd hwnd, Hwnd above) {
     if (!records_.contains(hwnd) || records_.at(hwnd).info.parent != 0)
         return;
-    auto isTopMost = [this](Hwnd h) { return (records_.at(h).info.flags & kTopMost) != 0; };
     unlinkZ(hwnd);
     auto it = std::find(zOrder_.begin(), zOrder_.end(), above);
     if (it == zOrder_.end() || isTopMost(*it) != isTopMost(hwnd)) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // The service's table of every program's windows: records by handle, the
-// z-order of top-level windows, and handle allocation.
+// z-order of top-level windows, and handle allocation. Indexes by parent,
+// owner and program keep every per-window request independent of how many
+// windows and programs the desktop has.
 
 #include "Protocol.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pathwise::desktop {
@@ -31,6 +34,7 @@ public:
     // windows it owns, deepest first, the window itself last.
     std::vector<Hwnd> withDependents(Hwnd hwnd) const;
     std::vector<Hwnd> ownedBy(std::uint32_t client) const;
+    std::size_t countOwnedBy(std::uint32_t client) const;
 
     // Top-level windows from the top of the z-order; or the children of a
     // window in the order they were made.
@@ -49,10 +53,18 @@ public:
     std::size_t size() const { return records_.size(); }
 
 private:
+    using HandleLists = std::unordered_map<Hwnd, std::vector<Hwnd>>;
+
     void insertInBand(Hwnd hwnd, bool atTop);
     void unlinkZ(Hwnd hwnd);
+    bool isTopMost(Hwnd hwnd) const;
+    static void link(HandleLists& lists, Hwnd key, Hwnd hwnd);
+    static void unlink(HandleLists& lists, Hwnd key, Hwnd hwnd);
 
-    std::map<Hwnd, WindowRecord> records_;
+    std::unordered_map<Hwnd, WindowRecord> records_;
+    HandleLists children_;    // by parent, in the order they were made
+    HandleLists ownedWindows_; // by owner window
+    std::unordered_map<std::uint32_t, std::unordered_set<Hwnd>> byClient_;
     std::vector<Hwnd> zOrder_; // top-level windows, top first
     Hwnd last_ = 0;
     std::uint64_t serial_ = 0;

@@ -6,6 +6,10 @@
 //        0x400 → wparam × 2; 0x401 → sends 0x402 to window wparam and answers
 //        its result + 1; 0x403 → never answers
 //   desktop_peer MODULE segment NAME SIZE     attach, print the first word, add 1
+//   desktop_peer MODULE crowd CLASS COUNT     COUNT windows that answer sends as
+//        "serve" does; posted messages are taken silently (for the benchmarks);
+//        prints the handle of the last one
+//   desktop_peer MODULE deaf CLASS            a window, then never reads again
 
 #include "DesktopClient.h"
 
@@ -48,14 +52,15 @@ void report(const DesktopEvent& event) {
         event);
 }
 
-[[noreturn]] void idle(DesktopClient& client) {
+[[noreturn]] void idle(DesktopClient& client, bool quiet = false) {
     for (;;) {
         if (!client.pump(std::chrono::milliseconds(200))) {
             say("lost");
             std::exit(1);
         }
         while (auto event = client.takeEvent())
-            report(*event);
+            if (!quiet)
+                report(*event);
     }
 }
 
@@ -111,6 +116,38 @@ int main(int argc, char** argv) {
         client.setSendHandler([&client](const SendEvent& e) { return serveSend(client, e); });
         say("hwnd %u", *hwnd);
         idle(client);
+    }
+    if (command == "crowd" && argc >= 5) {
+        const int count = std::atoi(argv[4]);
+        Hwnd last = 0;
+        for (int i = 0; i < count; ++i) {
+            CreateWindow request;
+            request.className = argv[3];
+            request.rect = {10, 10, 210, 110};
+            request.flags = kVisible | kEnabled;
+            auto hwnd = client.createWindow(request);
+            if (!hwnd) {
+                say("error %s", hwnd.error().message.c_str());
+                return 1;
+            }
+            last = *hwnd;
+        }
+        client.setSendHandler([&client](const SendEvent& e) { return serveSend(client, e); });
+        say("hwnd %u", last);
+        idle(client, true);
+    }
+    if (command == "deaf" && argc >= 4) {
+        CreateWindow request;
+        request.className = argv[3];
+        request.rect = {10, 10, 210, 110};
+        auto hwnd = client.createWindow(request);
+        if (!hwnd) {
+            say("error %s", hwnd.error().message.c_str());
+            return 1;
+        }
+        say("hwnd %u", *hwnd);
+        for (;;)
+            ::pause();
     }
     if (command == "segment" && argc >= 5) {
         auto segment =
