@@ -15,8 +15,8 @@
 #include "RatioReporter.h"
 #include "TempDir.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -100,9 +100,9 @@ struct Crowd {
             return false;
         self = std::move(*connected);
         service = servicePid(*self);
-        peer.emplace(pathwise::testing::builtProgram("desktop_peer"),
-                     std::vector<std::string>{"PEER", "crowd", "Echo",
-                                              std::to_string(kWindowsPerProgram)});
+        peer.emplace(
+            pathwise::testing::builtProgram("desktop_peer"),
+            std::vector<std::string>{"PEER", "crowd", "Echo", std::to_string(kWindowsPerProgram)});
         auto line = peer->expect("hwnd ", std::chrono::seconds(60));
         peerWindow = line ? static_cast<Hwnd>(std::stoi(*line)) : 0;
         for (int i = 2; i < count; ++i) {

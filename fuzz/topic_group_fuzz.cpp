@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -18,11 +16,9 @@ using namespace pathwise::tracker;
 
 namespace {
 
-void check(bool condition, std::source_location where = std::source_location::current()) {
-    if (!condition) {
-        std::fprintf(stderr, "topic_group_fuzz: check on line %u failed\n", where.line());
+void check(bool condition) {
+    if (!condition)
         std::abort();
-    }
 }
 
 bool holdsSeparator(std::string_view text) {

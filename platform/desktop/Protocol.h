@@ -73,7 +73,6 @@ inline constexpr std::size_t kMaxQueuedBytes = 4u * 1024 * 1024;
 // program that lets this much pile up unread is dropped.
 inline constexpr std::size_t kMaxPendingOutput = 16u * 1024 * 1024;
 
-
 // ShowWindow commands.
 enum class ShowCommand : std::uint32_t {
     Hide = 0,

@@ -49,8 +49,7 @@ void SegmentTable::detachAll(std::uint32_t client) {
             release(it, client);
 }
 
-void SegmentTable::release(std::map<std::string, Segment>::iterator segment,
-                           std::uint32_t client) {
+void SegmentTable::release(std::map<std::string, Segment>::iterator segment, std::uint32_t client) {
     segment->second.holders.erase(client);
     if (auto held = heldBy_.find(client); held != heldBy_.end()) {
         held->second.erase(segment->first);

@@ -164,8 +164,8 @@ bool WindowTable::isTopMost(Hwnd hwnd) const {
 
 void WindowTable::insertInBand(Hwnd hwnd, bool atTop) {
     const bool topMost = isTopMost(hwnd);
-    auto bandEnd = std::find_if_not(zOrder_.begin(), zOrder_.end(),
-                                    [this](Hwnd h) { return isTopMost(h); });
+    auto bandEnd =
+        std::find_if_not(zOrder_.begin(), zOrder_.end(), [this](Hwnd h) { return isTopMost(h); });
     auto at = topMost ? (atTop ? zOrder_.begin() : bandEnd) : (atTop ? bandEnd : zOrder_.end());
     zOrder_.insert(at, hwnd);
 }

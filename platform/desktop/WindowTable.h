@@ -62,7 +62,7 @@ private:
     static void unlink(HandleLists& lists, Hwnd key, Hwnd hwnd);
 
     std::unordered_map<Hwnd, WindowRecord> records_;
-    HandleLists children_;    // by parent, in the order they were made
+    HandleLists children_;     // by parent, in the order they were made
     HandleLists ownedWindows_; // by owner window
     std::unordered_map<std::uint32_t, std::unordered_set<Hwnd>> byClient_;
     std::vector<Hwnd> zOrder_; // top-level windows, top first

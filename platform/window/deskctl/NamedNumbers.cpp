@@ -17,7 +17,10 @@ struct Named {
     std::int64_t value;
 };
 
-#define PATHWISE_NAMED(constant) Named(#constant, constant)
+#define PATHWISE_NAMED(constant)                                                                   \
+    Named {                                                                                        \
+#constant, constant                                                                        \
+    }
 
 constexpr Named messages[] = {
     PATHWISE_NAMED(WM_NULL),          PATHWISE_NAMED(WM_CREATE),
