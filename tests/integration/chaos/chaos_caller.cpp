@@ -128,7 +128,8 @@ int printState() {
         Application::start("CHAOSCALLER", std::make_unique<pathwise::window::HeadlessHost>());
     if (!app)
         return 1;
-    const LibraryState state = testing::stateSnapshot();
+    const auto snapshot = testing::stateSnapshot();
+    const LibraryState& state = *snapshot;
     std::cout << "state registered=" << state.registeredFile << " selection=" << state.helpSelection
               << " tracker=" << state.trackerWindow << " sound=" << (sound(state) ? 1 : 0)
               << std::endl;

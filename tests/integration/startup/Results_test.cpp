@@ -49,6 +49,10 @@ TEST_F(ResultsTest, InCrossReferenceModeTheAcceptedLinesReachTheLibraryWithTheir
     start("pathwise", {"winword"});
     const std::string outline = windowOf("TrackerMain");
     ASSERT_FALSE(outline.empty());
+    // A key sent before the tracker has taken the viewer's report of the
+    // first topic would be undone by it.
+    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Ovenbird Bakery Planner Help"));
+    EXPECT_TRUE(waitUntil([&] { return callLibrary({"pending"}) == "pending 0"; }, 10s));
     keys(outline, {"Down", "Insert"});
     const std::string results = windowOf("TrackerChild");
     ASSERT_FALSE(results.empty());

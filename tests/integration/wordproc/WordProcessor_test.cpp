@@ -117,6 +117,9 @@ TEST_F(WordProcessorTest, APickMadeWithEnterInTheTrackerReachesTheWordProcessor)
     EXPECT_EQ(deskctlLines({"items", words + ":102"}), kKeywordsSorted);
     ASSERT_EQ(runDeskctl({"press", words + ":2"}).status, 0);
 
+    // A key sent before the tracker has taken the viewer's report of the
+    // first topic would be undone by it.
+    EXPECT_TRUE(waitUntil([&] { return callLibrary({"pending"}) == "pending 0"; }, 10s));
     ASSERT_EQ(runDeskctl({"key", outline, "Down"}).status, 0);
     ASSERT_EQ(runDeskctl({"key", outline, "Enter"}).status, 0);
     EXPECT_EQ(wordproc.readLine(10s), "top00000011");
