@@ -13,6 +13,8 @@
 #include "window/MessageBox.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 namespace pathwise::tracker {
 
@@ -25,6 +27,18 @@ constexpr const char* kNewGroupCaption = "Search Group";
 } // namespace
 
 void TOutlineWindow::LoadGroups() {
+    try {
+        ReadGroups();
+    } catch (const std::bad_alloc&) {
+        // The groups could not all be read: none is offered, as with a
+        // project that keeps none.
+        state_.Groups = {};
+        state_.CurrentGroup = -1;
+        messageBox(app(), hwnd(), "Insufficient Memory", "System Error", MB_OK);
+    }
+}
+
+void TOutlineWindow::ReadGroups() {
     const TopicGroupList before = state_.Groups;
     GroupLoad load = LoadTopicGroups(project_.Files.SettingsFile);
     // One beep for each dropped key (a few at most: a hand-edited "NumGroups"
@@ -86,10 +100,20 @@ void TOutlineWindow::OpenGroup() {
     if (!state_.Groups.Has(state_.CurrentGroup))
         return;
     // A copy: making the results window sets CurrentGroup to -1.
-    const TopicGroup group = state_.Groups.At(state_.CurrentGroup);
+    TopicGroup group;
+    std::vector<int> numbers;
+    try {
+        group = state_.Groups.At(state_.CurrentGroup);
+        numbers = group.TopicNumbers();
+    } catch (const std::bad_alloc&) {
+        // The group's topics could not be read: the window opens on the
+        // topics read so far, that is none.
+        numbers.clear();
+        messageBox(app(), hwnd(), "Out of memory", "Search Error", MB_OK);
+    }
     const TopicTable& table = project_.Table;
     bool outsideTable = false;
-    for (const int number : group.TopicNumbers()) {
+    for (const int number : numbers) {
         // A group saved for an older version of the help file may name
         // topics this one lacks: they are left out, with a beep.
         if (number < 0 || number >= table.TopicCount) {

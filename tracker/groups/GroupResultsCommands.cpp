@@ -10,6 +10,8 @@
 #include "window/MessageBeep.h"
 #include "window/MessageBox.h"
 
+#include <new>
+
 namespace pathwise::tracker {
 
 using namespace window;
@@ -46,7 +48,13 @@ void TResultsWindow::CmSaveGroup() {
 void TResultsWindow::SaveGroupAs(const std::string& name) {
     TopicGroupList& groups = state_.Groups;
     const std::string& file = project_.Files.SettingsFile;
-    const std::string value = FreshGroupValue(name, list_);
+    std::string value;
+    try {
+        value = FreshGroupValue(name, list_);
+    } catch (const std::bad_alloc&) {
+        messageBox(app(), app().desktop().focus(), "Insufficient Memory", "Error", MB_OK);
+        return;
+    }
     const int existing = groups.Find(name);
     const bool addGroup =
         existing < 0 || messageBox(app(), hwnd(), "Do you want to create a new topic group?",

@@ -55,7 +55,10 @@ bool TopicGroup::Holds(TopicNumber topic) const {
 }
 
 std::string FreshGroupValue(std::string_view name, const ResultList& results) {
-    std::string value = std::string(name) + std::string(kMarker);
+    // The whole value's block is had at once, before anything is built.
+    std::string value;
+    value.reserve(name.size() + kMarker.size() + TopicGroup::TopicsCapacity);
+    value.append(name).append(kMarker);
     const std::size_t limit = value.size() + TopicGroup::TopicsCapacity;
     for (int i = 0; i < results.Count; ++i) {
         const std::string number =

@@ -180,6 +180,7 @@ private:
 public:
     // Loads the project's topic groups into the state afresh; CurrentGroup
     // follows the group it designated to its new place (-1 when it is gone).
+    // Without the memory to read them, the user is told and no group is kept.
     void LoadGroups();
     // Fills the results window with the group at CurrentGroup.
     void OpenGroup();
@@ -190,6 +191,7 @@ public:
     void TellGroupError(const std::string& text);
 
 private:
+    void ReadGroups();
     void CmTopicGroups();
     void DefineNewGroup();
 

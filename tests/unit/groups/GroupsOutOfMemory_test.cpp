@@ -1,0 +1,144 @@
+// The topic group commands when memory runs out. This program replaces the
+// allocation functions, so that a test can make one allocation of the
+// test's thread fail: the next one, or the next one of a whole value's block.
+
+#include "HeadlessRecords.h"
+#include "RecordingOutline.h"
+#include "TextFiles.h"
+#include "TrackerCommands.h"
+#include "search/TResultsWindow.h"
+#include "window/Dialog.h"
+#include "window/MessageBox.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+#include <thread>
+
+namespace {
+
+// Allocations of at least this size fail once the test arms the failure.
+std::atomic<std::size_t> failingSize{0};
+std::atomic<bool> armed{false};
+std::thread::id testThread;
+
+void failNextAllocation(std::size_t atLeast = 1) {
+    testThread = std::this_thread::get_id();
+    failingSize = atLeast;
+    armed = true;
+}
+
+void* allocate(std::size_t size) {
+    if (armed.load() && size >= failingSize.load() && std::this_thread::get_id() == testThread) {
+        armed = false;
+        throw std::bad_alloc();
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+namespace pathwise::tracker {
+namespace {
+
+using namespace window;
+using pathwise::testing::answers;
+using pathwise::testing::readTextFile;
+using pathwise::testing::writeTextFile;
+
+constexpr const char* kGroups = "[OPTIONS]\nTITLE=Guide\n[LODESTAR]\nNumGroups=2\n"
+                                "TopicGroup1=Bread::->1,2\nTopicGroup2=Rolls::->3\n";
+
+class GroupsOutOfMemoryTest : public RecordingOutlineTest {
+protected:
+    void SetUp() override {
+        openWindow(StartModes{});
+        ASSERT_TRUE(window_);
+        project_->Files.SetHelpFileName((settings_ / "GUIDE.HLP").string());
+        project_->Files.SettingsFile = file().string();
+        TopicTable& table = project_->Table;
+        for (int t = 0; t < 5; ++t)
+            table.Topics[static_cast<std::size_t>(table.TopicCount++)] =
+                TopicRecord{0, "Topic " + std::to_string(t), "ctx" + std::to_string(t)};
+        writeTextFile(file(), kGroups);
+        window_->LoadGroups();
+        ASSERT_EQ(window_->State().Groups.Count(), 2);
+    }
+    void TearDown() override { armed = false; }
+
+    std::filesystem::path file() const { return settings_ / "GUIDE.HPJ"; }
+    // Answers the next box of this caption, keeping its text.
+    void expectBox(const char* caption) {
+        answers(*app_).answer(caption, IDOK, [this](Dialog& box) {
+            told_ = box.dialogTemplate().findControl(-1)->text;
+        });
+    }
+
+    std::string told_;
+};
+
+TEST_F(GroupsOutOfMemoryTest, LoadingOffersNoGroupAndLeavesTheFileAlone) {
+    window_->State().CurrentGroup = 1;
+    expectBox("System Error");
+    failNextAllocation();
+    window_->LoadGroups();
+    EXPECT_EQ(told_, "Insufficient Memory");
+    EXPECT_EQ(window_->State().Groups.Count(), 0);
+    EXPECT_EQ(window_->State().CurrentGroup, -1);
+    EXPECT_EQ(readTextFile(file()), kGroups);
+}
+
+TEST_F(GroupsOutOfMemoryTest, SavingWritesNothing) {
+    ResultList& list = window_->State().Results;
+    list.Clear();
+    list.Entries[static_cast<std::size_t>(list.Count++)].Topic = 4;
+    TResultsWindow* results = window_->OpenResultsWindow("Search Results");
+    ASSERT_NE(results, nullptr);
+    answers(*app_).answer("Save Topic Group", IDOK, [](Dialog& box) {
+        box.setItemText(101, "Crust");
+        // The value's block is the first allocation that large.
+        failNextAllocation(TopicGroup::TopicsCapacity);
+    });
+    expectBox("Error");
+    results->handle(commandMessage(results->hwnd(), cmd::SaveGroup));
+    EXPECT_EQ(told_, "Insufficient Memory");
+    EXPECT_EQ(readTextFile(file()), kGroups);
+    EXPECT_EQ(window_->State().Groups.Count(), 2);
+    EXPECT_EQ(results->title(), "Search Results");
+}
+
+TEST_F(GroupsOutOfMemoryTest, OpeningShowsTheTopicsReadSoFar) {
+    window_->State().CurrentGroup = 0;
+    expectBox("Search Error");
+    failNextAllocation();
+    window_->OpenGroup();
+    EXPECT_EQ(told_, "Out of memory");
+    ASSERT_NE(window_->Results(), nullptr);
+    EXPECT_EQ(window_->State().Results.Count, 0);
+    EXPECT_EQ(window_->State().Groups.Count(), 2);
+}
+
+} // namespace
+} // namespace pathwise::tracker
