@@ -50,10 +50,10 @@ TEST_F(MacrosPrintHistoryTest, CtrlLListsTheVisitedTopicsWithTheirCounts) {
               0);
     // In the viewer's order, the newest first, each with its visits: the
     // first page was shown by the viewer's start and the tracker's.
-    EXPECT_TRUE(rowsBecome(results, {"top00000011(2):   Welcome to Ovenbird",
-                                     "top00000022(1):   What Ovenbird does for your bakery",
-                                     "top00000000(2):   Ovenbird Bakery Planner Help"}))
-        << ::testing::PrintToString(rowsOf(results));
+    const Lines visited = {"top00000011(2):   Welcome to Ovenbird",
+                           "top00000022(1):   What Ovenbird does for your bakery",
+                           "top00000000(2):   Ovenbird Bakery Planner Help"};
+    EXPECT_TRUE(rowsBecome(results, visited)) << ::testing::PrintToString(rowsOf(results));
     // The viewer's history window went to the screen's top right corner
     // (the screen is 1024 wide), its size kept.
     std::string history;
@@ -61,6 +61,18 @@ TEST_F(MacrosPrintHistoryTest, CtrlLListsTheVisitedTopicsWithTheirCounts) {
         if (contains(line, "MS_WIN_PATH"))
             history = line;
     EXPECT_TRUE(contains(history, " 804,0,1024,300 ")) << history;
+
+    // Sorted by the user, then listed again: in the viewer's order, no sort marked.
+    const auto sortItem = [&](int command) {
+        return menuLine(results, "item " + std::to_string(command) + " ");
+    };
+    ASSERT_EQ(runDeskctl({"command", results, std::to_string(cmd::SortByTopic), "--send"}).status,
+              0);
+    EXPECT_TRUE(contains(sortItem(cmd::SortByTopic), "checked")) << sortItem(cmd::SortByTopic);
+    ASSERT_EQ(runDeskctl({"key", outline, "Ctrl+L", "--post"}).status, 0);
+    EXPECT_TRUE(rowsBecome(results, visited)) << ::testing::PrintToString(rowsOf(results));
+    for (const int sort : {cmd::SortByOccurrences, cmd::SortByTopic, cmd::SortAlphabetic})
+        EXPECT_FALSE(contains(sortItem(sort), "checked")) << sortItem(sort);
 }
 
 TEST_F(MacrosPrintHistoryTest, PrintingARangeOfThreeStoppedAfterTheFirstPrintsOneTopic) {
@@ -126,7 +138,7 @@ TEST_F(MacrosPrintHistoryTest, AMacroSavedForAutoExecuteRunsAgainAtTheNextStart)
     ASSERT_EQ(runDeskctl({"settext", dialog + ":101", "Next()"}).status, 0);
     ASSERT_EQ(runDeskctl({"press", dialog + ":102"}).status, 0);
     ASSERT_EQ(runDeskctl({"press", dialog + ":1"}).status, 0);
-    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Welcome to Ovenbird")) << "it ran at once";
+    EXPECT_TRUE(showsTopic(windowOf("MS_WINHELP"), "Welcome to Ovenbird")) << "it ran at once";
     EXPECT_TRUE(contains(readTextFile(project_ / "DEMO.HPJ"), "AutoexecMacro=Next()"));
 
     ASSERT_EQ(runDeskctl({"close", outline}).status, 0);
@@ -138,7 +150,8 @@ TEST_F(MacrosPrintHistoryTest, AMacroSavedForAutoExecuteRunsAgainAtTheNextStart)
     outline = windowOf("TrackerMain");
     ASSERT_FALSE(outline.empty());
     // The start shows the first topic, then the start-up macro moves on.
-    EXPECT_TRUE(paintShows(windowOf("MS_WINHELP"), "Welcome to Ovenbird"));
+    EXPECT_TRUE(showsTopic(windowOf("MS_WINHELP"), "Welcome to Ovenbird"))
+        << shownTitle(windowOf("MS_WINHELP"));
 }
 
 } // namespace
