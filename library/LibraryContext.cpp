@@ -27,8 +27,14 @@ LibraryContext::~LibraryContext() {
 }
 
 ViewerBars& LibraryContext::viewerBars() {
+    // Bars shown through another application or desktop than the current
+    // one are out of reach: a handle of theirs may name another window now.
+    const Connection now = connectionOf(application());
+    if (viewerBars_ && !(now == barsConnection_))
+        viewerBars_->LetGo();
     if (!viewerBars_)
         viewerBars_ = std::make_unique<ViewerBars>();
+    barsConnection_ = now;
     return *viewerBars_;
 }
 

@@ -103,6 +103,7 @@ private:
     Connection connection_;
     ReturnedTexts returned_{};
     std::unique_ptr<ViewerBars> viewerBars_;
+    Connection barsConnection_; // what the bars were shown through
 };
 
 } // namespace pathwise::lodestar

@@ -109,10 +109,14 @@ void ViewerBar::onClose() {
 ViewerBars::~ViewerBars() {
     // A bar still open when its program's application has gone cannot be
     // taken down any more: it is let go with its program.
-    if (app_ != nullptr && app_ != Application::current()) {
-        (void)current_.release();
-        (void)retired_.release();
-    }
+    if (app_ != nullptr && app_ != Application::current())
+        LetGo();
+}
+
+void ViewerBars::LetGo() {
+    (void)current_.release();
+    (void)retired_.release();
+    app_ = nullptr;
 }
 
 void ViewerBars::StartViewer(const std::string& fileName) {

@@ -47,6 +47,9 @@ public:
     // Takes the bar off the desktop (a bar may end itself: its object is kept
     // until the next one is shown).
     void Close(ViewerBar& bar);
+    // Forgets the bars without touching them: the application and desktop
+    // they were shown through have gone, so their handles mean nothing now.
+    void LetGo();
 
 private:
     std::string viewerCommand_; // "WINGIF %s"

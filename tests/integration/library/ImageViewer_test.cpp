@@ -146,6 +146,38 @@ TEST_F(ImageViewerTest, RedisplayRestartsTheViewerAndReplacesTheBar) {
     EXPECT_TRUE(windows("Dialog").empty());
 }
 
+TEST_F(ImageViewerTest, ANameWithBlanksQuotesAndShellCharactersIsOneArgument) {
+    const std::filesystem::path folder = pictures_ / "my pictures";
+    std::filesystem::create_directory(folder);
+    const std::string name = "a \"quoted\" & $HOME; (1) 'x'.png";
+    std::filesystem::copy_file(picture("first.png"), folder / name);
+    ASSERT_GT(CALLWINGIF((folder / name).string().c_str()), 1);
+    ASSERT_EQ(windows("WinGIF").size(), 1U);
+    EXPECT_EQ(deskctlLine({"title", deskctlLine({"find", "WinGIF"})}), "WinGIF - " + name);
+    EXPECT_TRUE(viewerPaintShows("bitmap 0 0 30 20 \"picture@1\""));
+}
+
+TEST_F(ImageViewerTest, AFileThatIsNoPictureIsExplainedAndTheViewerStays) {
+    const std::string notes = picture("notes.png");
+    pathwise::testing::writeTextFile(notes, "not a picture\n");
+    ASSERT_GT(CALLWINGIF(notes.c_str()), 1);
+    std::string box;
+    ASSERT_TRUE(pathwise::testing::waitUntil(
+        [&] {
+            for (const auto& line : deskctlLines({"msgboxes"}))
+                if (contains(line, "\"WinGIF\""))
+                    box = line;
+            return !box.empty();
+        },
+        10s))
+        << ::testing::PrintToString(deskctlLines({"windows"}));
+    EXPECT_TRUE(contains(box, "\"Cannot show " + notes + ": ")) << box;
+    ASSERT_EQ(pathwise::testing::runDeskctl({"answer", box.substr(0, box.find(' ')), "OK"}).status,
+              0);
+    EXPECT_TRUE(viewerPaintShows("Cannot show " + notes));
+    EXPECT_EQ(windows("WinGIF").size(), 1U);
+}
+
 // A window of the viewer's class in this program, which records the
 // commands it is given.
 class RecordingViewer : public Window {
