@@ -103,6 +103,21 @@ TEST_F(TopicGroupCommandsTest, TopicsSavedAsAGroupReopenWithTheirCounts) {
     EXPECT_FALSE(window_->State().Search.SearchDialogOpen);
 }
 
+TEST_F(TopicGroupCommandsTest, ANameWithBracketsEqualsAndSemicolonsReadsBackAsTyped) {
+    writeGroups({});
+    const std::string before = groupsFile();
+    openResults({3});
+    saveAs("[Rye] = 2; #dark");
+    EXPECT_EQ(groupsFile().substr(0, before.size()), before) << "the lines before stay";
+    results()->handle(WM_CLOSE);
+    window_->LoadGroups();
+    ASSERT_EQ(window_->State().Groups.Count(), 1);
+    EXPECT_EQ(window_->State().Groups.At(0).Name, "[Rye] = 2; #dark");
+    showGroup(0);
+    EXPECT_EQ(results()->title(), "Group:[Rye] = 2; #dark");
+    EXPECT_EQ(entries(), (Listed{{3, 1}}));
+}
+
 TEST_F(TopicGroupCommandsTest, SavingAnExistingNameAsksAndYesMakesASecondGroup) {
     writeGroups({"NumGroups=1", "TopicGroup1=X::->1"});
     openResults({2}, "Group:X");
