@@ -7,7 +7,11 @@
 #include "TrackerSystem.h"
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace pathwise::testing {
 namespace {
@@ -103,6 +107,25 @@ protected:
     }
 };
 
+// The processor time a process has used so far, user and system, in clock ticks.
+long cpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which is in parentheses: the
+    // 12th and 13th of them are utime and stime.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0;
+    long stime = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12)
+            utime = std::stol(field);
+        if (i == 13)
+            stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
 TEST_F(WordProcessorTest, APickMadeWithEnterInTheTrackerReachesTheWordProcessor) {
     ChildProcess& wordproc = start("wordproc", {"goto", project_});
     const std::string outline = windowOf("TrackerMain");
@@ -120,6 +143,11 @@ TEST_F(WordProcessorTest, APickMadeWithEnterInTheTrackerReachesTheWordProcessor)
     // A key sent before the tracker has taken the viewer's report of the
     // first topic would be undone by it.
     EXPECT_TRUE(waitUntil([&] { return callLibrary({"pending"}) == "pending 0"; }, 10s));
+    // Waiting for the pick, the word processor sleeps between its questions.
+    const long before = cpuTicks(wordproc.pid());
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(cpuTicks(wordproc.pid()) - before, ::sysconf(_SC_CLK_TCK) / 5)
+        << "a second of polling took more than a fifth of a second of processor time";
     ASSERT_EQ(runDeskctl({"key", outline, "Down"}).status, 0);
     ASSERT_EQ(runDeskctl({"key", outline, "Enter"}).status, 0);
     EXPECT_EQ(wordproc.readLine(10s), "top00000011");
