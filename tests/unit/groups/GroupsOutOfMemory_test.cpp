@@ -1,7 +1,7 @@
-// The topic group commands when memory runs out. This program replaces the
-// allocation functions, so that a test can make one allocation of the
-// test's thread fail: the next one, or the next one of a whole value's block.
+// The topic group commands when memory runs out: one allocation fails, the
+// next one, or the next one of a whole value's block.
 
+#include "FailingAllocation.h"
 #include "HeadlessRecords.h"
 #include "RecordingOutline.h"
 #include "TextFiles.h"
@@ -10,55 +10,7 @@
 #include "window/Dialog.h"
 #include "window/MessageBox.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-#include <thread>
-
-namespace {
-
-// Allocations of at least this size fail once the test arms the failure.
-std::atomic<std::size_t> failingSize{0};
-std::atomic<bool> armed{false};
-std::thread::id testThread;
-
-void failNextAllocation(std::size_t atLeast = 1) {
-    testThread = std::this_thread::get_id();
-    failingSize = atLeast;
-    armed = true;
-}
-
-void* allocate(std::size_t size) {
-    if (armed.load() && size >= failingSize.load() && std::this_thread::get_id() == testThread) {
-        armed = false;
-        throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace pathwise::tracker {
 namespace {
@@ -86,7 +38,7 @@ protected:
         window_->LoadGroups();
         ASSERT_EQ(window_->State().Groups.Count(), 2);
     }
-    void TearDown() override { armed = false; }
+    void TearDown() override { pathwise::testing::allowAllocations(); }
 
     std::filesystem::path file() const { return settings_ / "GUIDE.HPJ"; }
     // Answers the next box of this caption, keeping its text.
@@ -102,7 +54,7 @@ protected:
 TEST_F(GroupsOutOfMemoryTest, LoadingOffersNoGroupAndLeavesTheFileAlone) {
     window_->State().CurrentGroup = 1;
     expectBox("System Error");
-    failNextAllocation();
+    pathwise::testing::failNextAllocation();
     window_->LoadGroups();
     EXPECT_EQ(told_, "Insufficient Memory");
     EXPECT_EQ(window_->State().Groups.Count(), 0);
@@ -119,7 +71,7 @@ TEST_F(GroupsOutOfMemoryTest, SavingWritesNothing) {
     answers(*app_).answer("Save Topic Group", IDOK, [](Dialog& box) {
         box.setItemText(101, "Crust");
         // The value's block is the first allocation that large.
-        failNextAllocation(TopicGroup::TopicsCapacity);
+        pathwise::testing::failNextAllocation(TopicGroup::TopicsCapacity);
     });
     expectBox("Error");
     results->handle(commandMessage(results->hwnd(), cmd::SaveGroup));
@@ -132,7 +84,7 @@ TEST_F(GroupsOutOfMemoryTest, SavingWritesNothing) {
 TEST_F(GroupsOutOfMemoryTest, OpeningShowsTheTopicsReadSoFar) {
     window_->State().CurrentGroup = 0;
     expectBox("Search Error");
-    failNextAllocation();
+    pathwise::testing::failNextAllocation();
     window_->OpenGroup();
     EXPECT_EQ(told_, "Out of memory");
     ASSERT_NE(window_->Results(), nullptr);

@@ -1,49 +1,13 @@
-// Running out of memory while a project loads. This program replaces the
-// allocation functions so that a test can make every allocation fail from a
-// chosen moment of the load on.
+// Running out of memory while a project loads: every allocation fails from
+// a chosen moment of the load on.
 
+#include "FailingAllocation.h"
 #include "ScratchProject.h"
 #include "project/LoadProject.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<bool> allocationsFail{false};
-
-void* allocate(std::size_t size) {
-    if (allocationsFail.load())
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace pathwise::tracker {
 namespace {
@@ -60,10 +24,10 @@ public:
     void showWaitDialog() override {
         RecordingLoaderUi::showWaitDialog();
         if (starveAtWaitDialog)
-            allocationsFail = true;
+            pathwise::testing::failAllocations();
     }
     void showMessage(std::string_view text, std::string_view caption) override {
-        allocationsFail = false;
+        pathwise::testing::allowAllocations();
         RecordingLoaderUi::showMessage(text, caption);
     }
 };
@@ -76,7 +40,7 @@ public:
                 std::string_view file) override {
         const int value = RecordingProfile::readInt(section, key, defaultValue, file);
         if (starveAfterLastSetting && key == "LineSpace")
-            allocationsFail = true;
+            pathwise::testing::failAllocations();
         return value;
     }
 };
@@ -87,7 +51,7 @@ protected:
     StarvingUi ui;
     StarvingProfile profile;
 
-    void TearDown() override { allocationsFail = false; }
+    void TearDown() override { pathwise::testing::allowAllocations(); }
 
     std::int16_t load() {
         // Titles too long to be kept without memory of their own.
