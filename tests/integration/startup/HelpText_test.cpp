@@ -106,7 +106,7 @@ TEST_F(HelpTextTest, TheViewerShowsTheTopicsTextAndAJumpMovesItAndTheTracker) {
     EXPECT_TRUE(trackerSelects("Welcome to Ovenbird"));
 }
 
-TEST_F(HelpTextTest, APopupShowsItsTopicInASmallWindowThatEscCloses) {
+TEST_F(HelpTextTest, APopupShowsItsTopicInASmallWindowThatEscOrAClickCloses) {
     startSystem();
     click(viewer_, "levain");
     const std::string popup = windowOf("HelpPopup");
@@ -117,6 +117,13 @@ TEST_F(HelpTextTest, APopupShowsItsTopicInASmallWindowThatEscCloses) {
     // A pop-up is not a topic shown: the viewer and the tracker stay.
     EXPECT_TRUE(paintShows(viewer_, " plans the working day of a small bakery"));
     EXPECT_EQ(selectedTitle(), "Ovenbird Bakery Planner Help");
+
+    // A click in it closes it too.
+    click(viewer_, "levain");
+    const std::string again = windowOf("HelpPopup");
+    ASSERT_FALSE(again.empty());
+    ASSERT_EQ(runDeskctl({"click", again, "10", "10"}).status, 0);
+    EXPECT_TRUE(waitUntil([&] { return deskctlLine({"find", "HelpPopup"}).empty(); }, 10s));
 }
 
 TEST_F(HelpTextTest, TheSearchListsTheTopicsHoldingAPhraseAndShowsTheOneChosen) {
