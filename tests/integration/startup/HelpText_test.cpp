@@ -126,6 +126,30 @@ TEST_F(HelpTextTest, APopupShowsItsTopicInASmallWindowThatEscOrAClickCloses) {
     EXPECT_TRUE(waitUntil([&] { return deskctlLine({"find", "HelpPopup"}).empty(); }, 10s));
 }
 
+TEST_F(HelpTextTest, TheTextScrollsUnderTheTitleWhichStays) {
+    startSystem();
+    const auto titleLine = [&] {
+        for (const auto& line : deskctlLines({"paint", viewer_}))
+            if (contains(line, "\"Ovenbird Bakery Planner Help\" fg=000080"))
+                return line;
+        return std::string();
+    };
+    const auto before = placeOf(viewer_, "levain");
+    ASSERT_TRUE(before.has_value());
+    const std::string title = titleLine();
+    ASSERT_FALSE(title.empty());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(runDeskctl({"scroll", viewer_, "LINEDOWN", "0", "--vert"}).status, 0);
+    // Two lines of 16 pixels.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto after = placeOf(viewer_, "levain");
+            return after && after->y == before->y - 32 && after->x == before->x;
+        },
+        10s));
+    EXPECT_EQ(titleLine(), title);
+}
+
 TEST_F(HelpTextTest, TheSearchListsTheTopicsHoldingAPhraseAndShowsTheOneChosen) {
     startSystem();
     // The search is a modal dialog: the key is posted, not waited for.
