@@ -2,8 +2,8 @@
 // next one, or the next one of a whole value's block.
 
 #include "FailingAllocation.h"
+#include "GroupProjectTest.h"
 #include "HeadlessRecords.h"
-#include "RecordingOutline.h"
 #include "TextFiles.h"
 #include "TrackerCommands.h"
 #include "search/TResultsWindow.h"
@@ -23,24 +23,16 @@ using pathwise::testing::writeTextFile;
 constexpr const char* kGroups = "[OPTIONS]\nTITLE=Guide\n[LODESTAR]\nNumGroups=2\n"
                                 "TopicGroup1=Bread::->1,2\nTopicGroup2=Rolls::->3\n";
 
-class GroupsOutOfMemoryTest : public RecordingOutlineTest {
+class GroupsOutOfMemoryTest : public GroupProjectTest {
 protected:
     void SetUp() override {
-        openWindow(StartModes{});
-        ASSERT_TRUE(window_);
-        project_->Files.SetHelpFileName((settings_ / "GUIDE.HLP").string());
-        project_->Files.SettingsFile = file().string();
-        TopicTable& table = project_->Table;
-        for (int t = 0; t < 5; ++t)
-            table.Topics[static_cast<std::size_t>(table.TopicCount++)] =
-                TopicRecord{0, "Topic " + std::to_string(t), "ctx" + std::to_string(t)};
+        openProject(5);
         writeTextFile(file(), kGroups);
         window_->LoadGroups();
         ASSERT_EQ(window_->State().Groups.Count(), 2);
     }
     void TearDown() override { pathwise::testing::allowAllocations(); }
 
-    std::filesystem::path file() const { return settings_ / "GUIDE.HPJ"; }
     // Answers the next box of this caption, keeping its text.
     void expectBox(const char* caption) {
         answers(*app_).answer(caption, IDOK, [this](Dialog& box) {

@@ -3,8 +3,8 @@
 // question, Open through "TopicGroupDlg", Delete Group, the preselection of
 // matching groups and the 200-item cut.
 
+#include "GroupProjectTest.h"
 #include "HeadlessRecords.h"
-#include "RecordingOutline.h"
 #include "TextFiles.h"
 #include "TrackerCommands.h"
 #include "search/TResultsWindow.h"
@@ -26,22 +26,10 @@ using pathwise::testing::writeTextFile;
 constexpr const char* kSaveCaption = "Save Topic Group";
 constexpr const char* kGroupsCaption = "Topic Groupings";
 
-class TopicGroupCommandsTest : public RecordingOutlineTest {
+class TopicGroupCommandsTest : public GroupProjectTest {
 protected:
-    void SetUp() override {
-        openWindow(StartModes{});
-        ASSERT_TRUE(window_);
-        project_->Files.SetHelpFileName((settings_ / "GUIDE.HLP").string());
-        project_->Files.SettingsFile = file().string();
-        TopicTable& table = project_->Table;
-        table.TopicCount = 0;
-        for (int t = 0; t < 260; ++t)
-            table.Topics[static_cast<std::size_t>(table.TopicCount++)] =
-                TopicRecord{static_cast<std::int16_t>(t % 3), "Topic " + std::to_string(t),
-                            "ctx" + std::to_string(t)};
-    }
+    void SetUp() override { openProject(260); }
 
-    std::filesystem::path file() const { return settings_ / "GUIDE.HPJ"; }
     void writeGroups(const std::vector<std::string>& lines) {
         std::string text = "[OPTIONS]\nTITLE=Guide\n[LODESTAR]\n";
         for (const auto& line : lines)

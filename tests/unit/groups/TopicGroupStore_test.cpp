@@ -8,9 +8,8 @@
 #include "groups/TopicGroupStore.h"
 #include "search/ResultList.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace pathwise::tracker {
 namespace {
