@@ -200,6 +200,36 @@ TEST_F(TopicGroupCommandsTest, ANameThatWouldNotReadBackIsRefusedWithAReason) {
     EXPECT_TRUE(contains(groupsFile(), "TopicGroup1=ab::->5\n")) << groupsFile();
 }
 
+TEST_F(TopicGroupCommandsTest, AnEmptyListOrAThirtyFirstGroupIsRefusedAndNothingWritten) {
+    // An empty list: told at once, no dialog.
+    writeGroups({});
+    const std::string empty = groupsFile();
+    openResults({});
+    std::string told;
+    answers(*app_).answer(kSaveCaption, IDOK,
+                          [&](Dialog& box) { told = box.dialogTemplate().findControl(-1)->text; });
+    resultsCommand(cmd::SaveGroup);
+    EXPECT_EQ(told, "There are no topics in the list to save as a group.");
+    EXPECT_EQ(groupsFile(), empty);
+
+    // Thirty groups kept: a new one is refused after its name is given.
+    std::vector<std::string> thirty{"NumGroups=30"};
+    for (int n = 1; n <= 30; ++n)
+        thirty.push_back("TopicGroup" + std::to_string(n) + "=G" + std::to_string(n) + "::->1");
+    results()->handle(WM_CLOSE);
+    writeGroups(thirty);
+    const std::string full = groupsFile();
+    openResults({7});
+    told.clear();
+    answers(*app_).answer(kSaveCaption, IDOK, [](Dialog& box) { box.setItemText(101, "New"); });
+    answers(*app_).answer(kSaveCaption, IDOK,
+                          [&](Dialog& box) { told = box.dialogTemplate().findControl(-1)->text; });
+    resultsCommand(cmd::SaveGroup);
+    EXPECT_EQ(told, "Cannot keep more than 30 topic groups.");
+    EXPECT_EQ(groupsFile(), full);
+    EXPECT_EQ(results()->title(), "Search Results");
+}
+
 TEST_F(TopicGroupCommandsTest, AFileThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(file()); // not a file: every write fails
     openResults({5});
