@@ -146,6 +146,14 @@ TEST_F(ImageViewerTest, RedisplayRestartsTheViewerAndReplacesTheBar) {
     EXPECT_TRUE(windows("Dialog").empty());
 }
 
+TEST_F(ImageViewerTest, EscEndsTheBarAndLeavesTheViewer) {
+    const std::int16_t bar = CALLWINGIF(picture("first.png").c_str());
+    ASSERT_GT(bar, 1);
+    pressOnBar(bar, IDCANCEL); // what Esc in a dialog sends
+    EXPECT_TRUE(pathwise::testing::waitUntil([] { return windows("Dialog").empty(); }, 10s));
+    EXPECT_EQ(windows("WinGIF").size(), 1U);
+}
+
 TEST_F(ImageViewerTest, ANameWithBlanksQuotesAndShellCharactersIsOneArgument) {
     const std::filesystem::path folder = pictures_ / "my pictures";
     std::filesystem::create_directory(folder);
