@@ -104,6 +104,19 @@ TEST_F(PrintAndHistoryTest, AMacroRunsAndSavedItBecomesTheStartUpMacro) {
               "JumpId(`guide.hlp', `ctx')");
 }
 
+TEST_F(PrintAndHistoryTest, AMacroIsKeptToItsFirst119Characters) {
+    const std::string macro = "ExecProgram(`" + std::string(140, 'x') + "', 0)";
+    answers(*app_).answer(kMacroCaption, IDOK, [&](Dialog& box) {
+        box.setItemText(101, macro);
+        click(box, 102);
+    });
+    command(cmd::RunHelpMacro);
+    EXPECT_EQ(window_->macros, std::vector<std::string>{macro.substr(0, 119)});
+    EXPECT_EQ(profile::getPrivateProfileString("LODESTAR", "AutoexecMacro", "?", 400,
+                                               project_->Files.SettingsFile),
+              macro.substr(0, 119));
+}
+
 TEST_F(PrintAndHistoryTest, WithoutTheMarkNothingIsWrittenAndPrinterSetupIsAMacro) {
     answers(*app_).answer(kMacroCaption, IDOK, [](Dialog& box) { box.setItemText(101, "Back()"); });
     command(cmd::RunHelpMacro);
