@@ -108,7 +108,6 @@ void TOutlineWindow::OpenGroup() {
     } catch (const std::bad_alloc&) {
         // The group's topics could not be read: the window opens on the
         // topics read so far, that is none.
-        numbers.clear();
         messageBox(app(), hwnd(), "Out of memory", "Search Error", MB_OK);
     }
     const TopicTable& table = project_.Table;

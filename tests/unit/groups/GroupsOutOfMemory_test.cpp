@@ -1,5 +1,5 @@
 // The topic group commands when memory runs out: one allocation fails, the
-// next one, or the next one of a whole value's block.
+// next one of any size or of at least a whole stored value's size.
 
 #include "FailingAllocation.h"
 #include "GroupProjectTest.h"
