@@ -46,13 +46,15 @@ bool HelpViewer::open() {
     buttons_ = MakeViewerButtons(app_, main_.hwnd());
     app_.setAccelerators(AcceleratorTable{
         Accelerator::virtualKey('F', viewer_cmd::Search, KeyModifiers{.control = true})});
-    main_.show(SW_SHOWNORMAL);
     return true;
 }
 
-void HelpViewer::startWith(const std::string& file) {
-    if (useFile(splitHelpFileName(file).file))
+// The window shows once the file is open and registered with the library:
+// a program that sees the viewer's window finds its help file registered.
+void HelpViewer::startWith(const std::optional<std::string>& file) {
+    if (file && useFile(splitHelpFileName(*file).file))
         showTopic({}, 0);
+    main_.show(SW_SHOWNORMAL);
 }
 
 // ---- requests -------------------------------------------------------------

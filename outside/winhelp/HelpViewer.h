@@ -41,11 +41,13 @@ public:
     HelpViewer(Application& app, HelpExtension& extension, std::unique_ptr<TopicPrinter> printer,
                std::vector<std::filesystem::path> helpFolders);
 
-    // Makes the main window with its buttons, and the viewer's keys.
+    // Makes the main window with its buttons, and the viewer's keys; the
+    // window is not shown yet.
     bool open();
     MainHelpWindow& mainWindow() { return main_; }
-    // The file of the command line: opened, its contents shown.
-    void startWith(const std::string& file);
+    // The file of the command line, if any: opened, its contents shown; then
+    // the window shows.
+    void startWith(const std::optional<std::string>& file);
 
     std::int32_t answer(const window::Message& request) override;
     void carryOut(const window::Message& request) override;

@@ -47,7 +47,8 @@ bool TopicWindow::open(const std::string& title, Rect rect, Hwnd owner, std::str
                            .title = title,
                            .style = WS_OVERLAPPEDWINDOW | WS_VSCROLL,
                            .rect = rect,
-                           .owner = owner}))
+                           .owner = owner,
+                           .visible = !name_.empty()}))
         return false;
     setScroller(Scroller(1, 1, 0, 0));
     return true;

@@ -37,7 +37,8 @@ public:
 
     static const window::ResponseTable<TopicWindow>& responseTable();
 
-    // `name`: the window's name in requests ("FILE>name"); empty for the main window.
+    // `name`: the window's name in requests ("FILE>name"); empty for the main
+    // window, which is made hidden and shown once its file is open.
     bool open(const std::string& title, window::Rect rect, window::Hwnd owner = 0,
               std::string name = {});
     const std::string& windowClass() const { return className_; }

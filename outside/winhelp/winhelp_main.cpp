@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     app->setMainWindow(&viewer.mainWindow());
-    if (argc > 1)
-        viewer.startWith(argv[1]);
+    viewer.startWith(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);
     return app->run();
 }

@@ -20,6 +20,30 @@ TEST_F(StartupTest, ANormalStartLoadsTheHelpFileTheViewerRegistered) {
     EXPECT_FALSE(paint.empty());
 }
 
+// A program that sees the viewer's window finds the viewer's help file
+// registered with the library (and named in the title, which changes with
+// the registration): the window shows only once the file is open, however
+// long its sources take to read (here about 16 MB of topics).
+TEST_F(StartupTest, TheViewersWindowShowsOnlyOnceItsHelpFileIsRegistered) {
+    const auto folder = settings_.path() / "big";
+    std::filesystem::create_directory(folder);
+    writeTextFile(folder / "BIG.HLP", "stands in for the compiled file\n");
+    writeTextFile(folder / "BIG.HPJ", "[OPTIONS]\r\nTITLE=Big\r\n[FILES]\r\nBIG.RTF\r\n"
+                                      "[MAP]\r\ntop00000000\t0\t;Topic 0\r\n");
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n";
+    for (int topic = 0; rtf.size() < 16'000'000; ++topic)
+        rtf += "#{\\footnote top0000000" + std::to_string(topic) + "}${\\footnote Topic " +
+               std::to_string(topic) + "}\\pard " + std::string(2000, 'x') + "\\par\\page\n";
+    writeTextFile(folder / "BIG.RTF", rtf + "}");
+
+    start("winhelp", {(folder / "BIG.HLP").string()});
+    std::string viewer;
+    ASSERT_TRUE(waitUntil([&] { return !(viewer = deskctlLine({"find", "MS_WINHELP"})).empty(); },
+                          60s));
+    // The title names the file from the moment the file is registered.
+    EXPECT_TRUE(contains(deskctlLine({"title", viewer}), "BIG.HLP"));
+}
+
 TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
     // A copy of the demo whose project runs the history macro at start-up.
     const auto demo = settings_.path() / "demo";

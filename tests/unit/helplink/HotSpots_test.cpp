@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(app_);
         ASSERT_TRUE(window_.open("Help", Rect{0, 0, 400, 300}));
+        window_.show(window::SW_SHOWNORMAL); // the main window is made hidden
         HotSpotColours colours;
         colours.colours.fill(Color::rgb(0, 128, 0));
         colours.colours[static_cast<std::size_t>(HotSpotKind::jump)] = Color::rgb(200, 0, 0);
