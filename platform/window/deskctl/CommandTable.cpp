@@ -11,8 +11,9 @@ namespace {
 // clang-format off
 constexpr Command table[] = {
     {"windows",  "",                                 "", "every top-level window", listWindows},
-    {"find",     "CLASS [TITLE]",                    "", "the window's handle", findWindow},
-    {"wait",     "CLASS [TITLE]",                    "--timeout=MS", "waits until the window exists (10000 ms)", waitForWindow},
+    {"programs", "",                                 "", "every program: MODULE PID \"NAME\"", listPrograms},
+    {"find",     "CLASS [TITLE]",                    "--hidden", "the shown window's handle (--hidden: any)", findWindow},
+    {"wait",     "CLASS [TITLE]",                    "--timeout=MS --hidden", "waits until the window shows (10000 ms)", waitForWindow},
     {"title",    "HWND",                             "", "the window's title", printTitle},
     {"children", "HWND",                             "", "the window's children", listChildren},
     {"text",     "HWND",                             "", "WM_GETTEXT", printText},

@@ -10,6 +10,7 @@ namespace pathwise::deskctl {
 
 // Windows on the desktop (WindowCommands.cpp).
 void listWindows(Context& ctx);
+void listPrograms(Context& ctx);
 void findWindow(Context& ctx);
 void waitForWindow(Context& ctx);
 void printTitle(Context& ctx);

@@ -48,6 +48,11 @@ std::string windowRecord(const desktop::WindowInfo& info) {
            ' ' + rectField(info.rect) + ' ' + flagsField(info.flags);
 }
 
+std::string programRecord(const desktop::ProgramInfo& program) {
+    return wordField(program.module) + ' ' + std::to_string(program.pid) + ' ' +
+           quotedText(program.name);
+}
+
 std::string childRecord(const desktop::WindowInfo& info, std::string_view text) {
     return std::to_string(info.hwnd) + ' ' + wordField(info.className) + ' ' +
            std::to_string(info.controlId) + ' ' + quotedText(text);

@@ -22,6 +22,8 @@
 namespace pathwise::deskctl {
 
 [[nodiscard]] std::string windowRecord(const desktop::WindowInfo& info);
+// MODULE PID "NAME"
+[[nodiscard]] std::string programRecord(const desktop::ProgramInfo& program);
 [[nodiscard]] std::string childRecord(const desktop::WindowInfo& info, std::string_view text);
 [[nodiscard]] std::string messageBoxRecord(desktop::Hwnd hwnd, std::string_view caption,
                                            std::string_view text);

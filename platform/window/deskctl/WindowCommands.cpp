@@ -6,7 +6,10 @@
 #include "Output.h"
 #include "window/Messages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 namespace pathwise::deskctl {
@@ -22,10 +25,33 @@ desktop::WindowInfo infoOf(Context& ctx, Hwnd hwnd) {
     return *info;
 }
 
+bool shown(const desktop::WindowInfo& info) {
+    return (info.flags & desktop::kVisible) != 0;
+}
+
+bool sameClass(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The first window of the class (and title) in the desktop's order. A
+// program makes a window hidden and shows it once it is ready (a dialog
+// after its controls), so only a shown window counts unless --hidden asks
+// for any.
 Hwnd lookFor(Context& ctx) {
     const auto& args = ctx.args();
     const std::string title = ctx.text(1);
-    return ctx.desktop().findWindow(args[0], args.has(1) ? &title : nullptr);
+    const Hwnd first = ctx.desktop().findWindow(args[0], args.has(1) ? &title : nullptr);
+    if (first == 0 || args.flag("--hidden"))
+        return first;
+    for (const Hwnd hwnd : ctx.desktop().listWindows())
+        if (auto info = ctx.desktop().windowInfo(hwnd);
+            info && shown(*info) && sameClass(info->className, args[0]) &&
+            (!args.has(1) || info->title == title))
+            return hwnd;
+    return 0;
 }
 
 std::string noWindowMessage(Context& ctx) {
@@ -56,6 +82,11 @@ void listWindows(Context& ctx) {
     for (const Hwnd hwnd : ctx.desktop().listWindows())
         if (auto info = ctx.desktop().windowInfo(hwnd))
             ctx.out() << windowRecord(*info) << '\n';
+}
+
+void listPrograms(Context& ctx) {
+    for (const auto& program : ctx.desktop().listPrograms())
+        ctx.out() << programRecord(program) << '\n';
 }
 
 void findWindow(Context& ctx) {

@@ -192,7 +192,7 @@ TEST_F(DeskctlTest, AMessageBoxIsListedAndAnswered) {
 
 TEST_F(DeskctlTest, AMessageBoxIsListedOnlyOnceShown) {
     ASSERT_EQ(deskctl({"command", hwnd_, "502"}).status, 0);
-    ASSERT_FALSE(one({"wait", "MessageBox"}).empty());
+    ASSERT_FALSE(one({"wait", "MessageBox", "--hidden"}).empty());
     EXPECT_TRUE(deskctl({"msgboxes"}).lines.empty());
 }
 
