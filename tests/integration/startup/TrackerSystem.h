@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -50,6 +51,15 @@ protected:
     }
 
     void TearDown() override {
+        // What the desktop held when a test failed tells most of why.
+        if (HasFailure()) {
+            for (const auto& line : deskctlLines({"windows"}))
+                std::cerr << "window: " << line << '\n';
+            for (const auto& line : deskctlLines({"msgboxes"}))
+                std::cerr << "message box: " << line << '\n';
+            for (const auto& line : deskctlLines({"programs"}))
+                std::cerr << "program: " << line << '\n';
+        }
         for (const auto& box : deskctlLines({"msgboxes"}))
             (void)runDeskctl({"answer", box.substr(0, box.find(' ')), "OK"});
         // A viewer the tracker started is no child of ours: close it.
