@@ -62,15 +62,16 @@ void checkMap(std::string_view text, std::int16_t first) {
     std::memcpy(slot.contextText, context.data(), context.size());
     const std::string_view title = cutToBytes(text, kTitleTextSize - 1);
     std::memcpy(slot.titleText, title.data(), title.size());
+    // A new file's lines end in CR LF.
     const std::string section = withMapSection("", {&slot, 1}, first);
     const auto header = section.find('\n') + 1;
-    check(section.substr(0, header) == "[MAP] \n" && section.back() == '\n');
+    check(section.substr(0, header) == "[MAP] \r\n" && section.ends_with("\r\n"));
     // A line end inside a slot's text is not the section's to prevent (the
     // exports blank them); without one the entry is one whole line.
     const bool lineEndInside = std::strchr(slot.contextText, '\n') != nullptr ||
                                std::strchr(slot.titleText, '\n') != nullptr;
     if (!lineEndInside)
-        check(section.size() - header - 1 <= 138);
+        check(section.size() - header - 2 <= 138);
 }
 
 } // namespace

@@ -12,10 +12,13 @@ namespace {
 // The longest line the tracker reads as one line of a project.
 constexpr std::size_t kLongestProjectLine = 138;
 
+// A file keeps the line ends of its first line; a new file (or one without
+// a line end yet) gets CR LF, as help project files have them.
 std::string_view lineEndOf(std::string_view file) {
     const auto newline = file.find('\n');
-    return newline != std::string_view::npos && newline > 0 && file[newline - 1] == '\r' ? "\r\n"
-                                                                                         : "\n";
+    if (newline == std::string_view::npos)
+        return "\r\n";
+    return newline > 0 && file[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 } // namespace

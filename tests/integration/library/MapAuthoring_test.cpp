@@ -27,12 +27,14 @@ TEST_F(MapAuthoring, TwoTopicsAreAppendedToAProjectAndASecondSaveAddsTheHeaderAl
     EXPECT_TRUE(captionsShown().empty());
 }
 
-TEST_F(MapAuthoring, InitGlobalArraysStartsTheMapAfresh) {
+// A project file that the save makes has the CR LF line ends of the help
+// project files it writes into.
+TEST_F(MapAuthoring, InitGlobalArraysStartsTheMapAfreshInANewFileWithCrLf) {
     STOREARRAY("top00000010", "Left over");
     INITGLOBALARRAYS();
     STOREARRAY("top00000020", "First");
     EXPECT_EQ(SAVEMAPVALUES(file("NEW.HPJ").c_str(), 5), 1);
-    EXPECT_EQ(read("NEW.HPJ"), "[MAP] \ntop00000020\t4\t;First\n");
+    EXPECT_EQ(read("NEW.HPJ"), "[MAP] \r\ntop00000020\t4\t;First\r\n");
 }
 
 TEST_F(MapAuthoring, AFileThatCannotBeWrittenIsToldAndTheTopicsStay) {
@@ -51,7 +53,7 @@ TEST_F(MapAuthoring, AFileThatCannotBeWrittenIsToldAndTheTopicsStay) {
                                         "Can't open file  / ERROR!"}));
     EXPECT_EQ(testing::stateSnapshot()->mapCount, 1);
     EXPECT_EQ(SAVEMAPVALUES(file("BAKERY.HPJ").c_str(), 1), 1);
-    EXPECT_EQ(read("BAKERY.HPJ"), "[MAP] \ntop00000010\t0\t;Kept\n");
+    EXPECT_EQ(read("BAKERY.HPJ"), "[MAP] \r\ntop00000010\t0\t;Kept\r\n");
 }
 
 TEST_F(MapAuthoring, StoredTextsAreCutToTheFieldsAndKeepTheirLineWhole) {
@@ -60,12 +62,12 @@ TEST_F(MapAuthoring, StoredTextsAreCutToTheFieldsAndKeepTheirLineWhole) {
     STOREARRAY("top00000021", "Two\r\nlines");
     STOREARRAY(nullptr, nullptr);
     EXPECT_EQ(SAVEMAPVALUES(file("CUT.HPJ").c_str(), 1), 1);
-    EXPECT_EQ(read("CUT.HPJ"), "[MAP] \n"
+    EXPECT_EQ(read("CUT.HPJ"), "[MAP] \r\n"
                                "top00000011\t0\t;" +
                                    std::string(118, 'a') +
-                                   "\n"
-                                   "top00000021\t1\t;Two  lines\n"
-                                   "\t2\t;\n");
+                                   "\r\n"
+                                   "top00000021\t1\t;Two  lines\r\n"
+                                   "\t2\t;\r\n");
 }
 
 TEST_F(MapAuthoring, The901stTopicIsRefusedAndToldOncePerMap) {
@@ -80,7 +82,7 @@ TEST_F(MapAuthoring, The901stTopicIsRefusedAndToldOncePerMap) {
     EXPECT_EQ(SAVEMAPVALUES(file("FULL.HPJ").c_str(), 1), 1);
     const std::string map = read("FULL.HPJ");
     EXPECT_EQ(std::count(map.begin(), map.end(), '\n'), 901);
-    EXPECT_TRUE(map.ends_with("top00000010\t899\t;Topic\n"));
+    EXPECT_TRUE(map.ends_with("top00000010\t899\t;Topic\r\n"));
 
     STOREARRAY("top00000010", "A new map"); // the save started a new map
     EXPECT_EQ(captionsShown().size(), 1u);

@@ -27,9 +27,9 @@ TEST(MapSection, IsAppendedAfterWhatTheFileHolds) {
 }
 
 TEST(MapSection, NumbersItsEntriesFromTheFirstNumberLessOne) {
-    EXPECT_EQ(withMapSection("", kTwo, 10),
-              "[MAP] \ntop00000011\t9\t;Welcome\ntop00000102\t10\t;Mixing\n");
-    EXPECT_EQ(withMapSection("", {}, 1), "[MAP] \n") << "no topics: the header alone";
+    EXPECT_EQ(withMapSection("[MAP]\n", kTwo, 10),
+              "[MAP]\n[MAP] \ntop00000011\t9\t;Welcome\ntop00000102\t10\t;Mixing\n");
+    EXPECT_EQ(withMapSection("", {}, 1), "[MAP] \r\n") << "no topics: the header alone";
 }
 
 TEST(MapSection, EndsItsLinesAsTheFileDoes) {
@@ -37,20 +37,29 @@ TEST(MapSection, EndsItsLinesAsTheFileDoes) {
               "[OPTIONS]\r\nX=1\r\n[MAP] \r\ntop00000011\t0\t;Welcome\r\n");
 }
 
+// A new project file, or one with no line end yet, gets the CR LF line
+// ends of the help project files it is written into.
+TEST(MapSection, ANewFileGetsCarriageReturnLineFeeds) {
+    EXPECT_EQ(withMapSection("", kTwo, 1),
+              "[MAP] \r\ntop00000011\t0\t;Welcome\r\ntop00000102\t1\t;Mixing\r\n");
+}
+
 TEST(MapSection, StartsOnALineOfItsOwn) {
     EXPECT_EQ(withMapSection("; notes", {kTwo.data(), 1}, 1),
-              "; notes\n[MAP] \ntop00000011\t0\t;Welcome\n");
+              "; notes\r\n[MAP] \r\ntop00000011\t0\t;Welcome\r\n");
+    EXPECT_EQ(withMapSection("; notes\n[X]", {kTwo.data(), 1}, 1),
+              "; notes\n[X]\n[MAP] \ntop00000011\t0\t;Welcome\n");
     EXPECT_EQ(withMapSection("X=1\r\nY=2", {kTwo.data(), 1}, 1),
               "X=1\r\nY=2\r\n[MAP] \r\ntop00000011\t0\t;Welcome\r\n");
 }
 
 TEST(MapSection, EveryLineFitsWhatTheTrackerReadsAsOneLine) {
     const std::vector<MapSlot> longOnes{slot("top000000111111", std::string(150, 't').c_str())};
-    EXPECT_EQ(withMapSection("", longOnes, 1),
-              "[MAP] \ntop00000011\t0\t;" + std::string(119, 't') + "\n");
+    EXPECT_EQ(withMapSection("\n", longOnes, 1),
+              "\n[MAP] \ntop00000011\t0\t;" + std::string(119, 't') + "\n");
     // A number below -9999 leaves a title of 118 characters: 138 in all.
-    const std::string low = withMapSection("", longOnes, -10000);
-    EXPECT_EQ(low, "[MAP] \ntop00000011\t-10001\t;" + std::string(118, 't') + "\n");
+    const std::string low = withMapSection("\n", longOnes, -10000);
+    EXPECT_EQ(low, "\n[MAP] \ntop00000011\t-10001\t;" + std::string(118, 't') + "\n");
 }
 
 } // namespace
