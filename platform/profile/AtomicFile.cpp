@@ -101,9 +101,21 @@ void syncDirectory(const std::filesystem::path& dir) {
         (void)::fsync(fd.get());
 }
 
+// A file that is there and may not be written: one this user may not write,
+// or one with no write permission for anybody, which even the superuser
+// leaves alone, as the user marked it read-only.
+bool isReadOnly(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    if (isReadOnly(file))
+        return false;
     auto temp = TempFile::createBeside(file);
     if (!temp || !writeAll(temp->fd(), bytes) || !takeOverAttributes(temp->fd(), file))
         return false;

@@ -36,10 +36,9 @@ void TOutlineWindow::CmDisplayOptions() {
     DisplaySettings& display = project_.Display;
     setVerticalScrollUnit(display.LineSpace);
     const std::string& file = project_.Files.SettingsFile;
-    (void)profile::writePrivateProfileString("LODESTAR", "IndentPoints",
-                                             std::to_string(display.IndentPoints), file);
-    (void)profile::writePrivateProfileString("LODESTAR", "LineSpace",
-                                             std::to_string(display.LineSpace), file);
+    (void)state_.Settings.write("LODESTAR", "IndentPoints", std::to_string(display.IndentPoints),
+                                file);
+    (void)state_.Settings.write("LODESTAR", "LineSpace", std::to_string(display.LineSpace), file);
     invalidate();
     InvalidateResults();
 }

@@ -140,8 +140,8 @@ void OptionsDialog::ChangeItemColour() {
         return;
     const ItemColour item = ItemColourOf(project_.Display, selected);
     *item.colour = PickColour(*item.colour);
-    (void)profile::writePrivateProfileString("LODESTAR", item.key, FormatColourText(*item.colour),
-                                             project_.Files.SettingsFile);
+    (void)outline_.State().Settings.write("LODESTAR", item.key, FormatColourText(*item.colour),
+                                          project_.Files.SettingsFile);
     outline_.invalidate();
 }
 
@@ -154,7 +154,7 @@ void OptionsDialog::SetWinHelpColours() {
         jump = kDefaultWinHelpColourText;
     const std::string chosen = FormatColourText(PickColour(ParseColourText(jump)));
     for (const char* key : kWinHelpColourKeys)
-        (void)profile::writeProfileString(kWinHelpColourSection, key, chosen);
+        (void)outline_.State().Settings.write(kWinHelpColourSection, key, chosen);
     outline_.RestartHelpViewer();
     end(IDOK);
 }

@@ -43,7 +43,7 @@ void TOutlineWindow::CmUseColours() {
     const bool use = !IsTicked(cmd::UseColours);
     project_.Display.UseColours = use ? 1 : 0;
     setCheckMark(cmd::UseColours, use);
-    profile::writeProfileString("LODESTAR", "UseColours", use ? "1" : "0");
+    (void)state_.Settings.write("LODESTAR", "UseColours", use ? "1" : "0");
     invalidate();
     InvalidateResults();
 }

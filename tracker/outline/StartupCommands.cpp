@@ -34,8 +34,7 @@ std::string RecentItemText(const std::string& file) {
 
 // Loads the project of HelpFileName into this window's project.
 bool TOutlineWindow::LoadHelpProject() {
-    PrivateProfileAccess profile;
-    return LoadProject(project_, LoaderContext{*this, profile, modes_.MinimiseMode},
+    return LoadProject(project_, LoaderContext{*this, state_.Settings, modes_.MinimiseMode},
                        project_.Files.HelpFileName) != 0;
 }
 

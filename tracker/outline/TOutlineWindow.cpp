@@ -204,10 +204,10 @@ void TOutlineWindow::ReadColours() {
     const std::string& file = project_.Files.SettingsFile;
     DisplaySettings& display = project_.Display;
     display.SelectionBarColor = ParseColourText(
-        profile::getPrivateProfileString("LODESTAR", "BackGndColor", "0,255,255", 25, file));
+        state_.Settings.readString("LODESTAR", "BackGndColor", "0,255,255", 25, file));
     display.LevelColors[0] = 0;
     for (int n = 1; n < DisplaySettings::ColouredLevels; ++n)
-        display.LevelColors[n] = ParseColourText(profile::getPrivateProfileString(
+        display.LevelColors[n] = ParseColourText(state_.Settings.readString(
             "LODESTAR", "ColorLevel" + std::to_string(n), "0,0,0", 25, file));
 }
 

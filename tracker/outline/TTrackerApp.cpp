@@ -18,6 +18,17 @@ TTrackerApp::TTrackerApp(Application& app, TrackerState& state, int showCommand)
 
 void TTrackerApp::InitMainWindow() {
     main_ = std::make_unique<TOutlineWindow>(app_, TheProject(), state_, links_);
+    state_.Settings.tellWith([this](const std::filesystem::path& file) { TellUnsaved(file); });
+}
+
+// A setting its file would not take holds until the program ends; the user
+// hears of it once per file.
+void TTrackerApp::TellUnsaved(const std::filesystem::path& file) {
+    const Hwnd focus = app_.desktop().focus();
+    messageBox(app_, focus != 0 ? focus : main_->hwnd(),
+               "Your settings cannot be saved in " + file.string() +
+                   ". The changes hold until Pathwise closes.",
+               kUnsavedSettingsCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool TTrackerApp::InitInstance() {
@@ -53,7 +64,7 @@ void TTrackerApp::FirstLoad() {
 }
 
 void TTrackerApp::ReadUseColours() {
-    const bool use = profile::getProfileInt("LODESTAR", "UseColours", 1) != 0;
+    const bool use = state_.Settings.readWinIniInt("LODESTAR", "UseColours", 1) != 0;
     TheProject().Display.UseColours = use ? 1 : 0;
     if (use)
         main_->setCheckMark(cmd::UseColours, true);

@@ -7,6 +7,7 @@
 #include "outline/TOutlineWindow.h"
 #include "outline/TrackerState.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace pathwise::tracker {
@@ -14,6 +15,7 @@ namespace pathwise::tracker {
 class TTrackerApp {
 public:
     static constexpr const char* Name = "Pathwise: WinHelp extension";
+    static constexpr const char* kUnsavedSettingsCaption = "Settings Not Saved";
 
     TTrackerApp(window::Application& app, TrackerState& state, int showCommand);
 
@@ -27,6 +29,7 @@ private:
     void CheckLogo();
     void FirstLoad();
     void ReadUseColours();
+    void TellUnsaved(const std::filesystem::path& file);
 
     window::Application& app_;
     TrackerState& state_;

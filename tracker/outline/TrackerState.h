@@ -6,6 +6,7 @@
 
 #include "groups/TopicGroupList.h"
 #include "outline/StartModes.h"
+#include "project/SessionSettings.h"
 #include "search/PrintRange.h"
 #include "search/ResultList.h"
 #include "search/SearchState.h"
@@ -39,6 +40,8 @@ struct TrackerState {
     PrintRange Print{};
     // The name the next save of a group proposes.
     std::string GroupNameText{};
+    // The user's settings, with those their files would not take.
+    SessionSettings Settings{};
 };
 
 } // namespace pathwise::tracker

@@ -158,7 +158,7 @@ void TResultsWindow::CmIndentLevels() {
     }
     IndentLevels = !*mark;
     setCheckMark(cmd::IndentLevels, IndentLevels);
-    profile::writeProfileString("LODESTAR", "IndentSearchWindow", IndentLevels ? "1" : "0");
+    (void)state_.Settings.write("LODESTAR", "IndentSearchWindow", IndentLevels ? "1" : "0");
     invalidate();
 }
 
@@ -241,7 +241,7 @@ void TResultsWindow::Sort(tracker::SortOrder order) {
     const int value = static_cast<int>(order);
     for (int each = 0; each < 3; ++each)
         setCheckMark(kSortCommands[each], each == value);
-    profile::writeProfileString("LODESTAR", "SearchSortOrder", std::to_string(value));
+    (void)state_.Settings.write("LODESTAR", "SearchSortOrder", std::to_string(value));
     invalidate();
 }
 
@@ -252,7 +252,7 @@ void TResultsWindow::ClearSortMarks() {
 
 // Command 137 (posted by a fill path): the order kept in WIN.INI.
 void TResultsWindow::CmApplySortOrder() {
-    SortOrder = profile::getProfileInt("LODESTAR", "SearchSortOrder", 1);
+    SortOrder = state_.Settings.readWinIniInt("LODESTAR", "SearchSortOrder", 1);
     if (SortOrder == 0)
         CmSortByOccurrences();
     else if (SortOrder == 2)

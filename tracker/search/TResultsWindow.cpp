@@ -37,8 +37,8 @@ const char* MenuFor(const StartModes& modes, int width) {
 
 // Whether entries start indented. Without the key in WIN.INI they do, like
 // the outline beside them; the check mark of command 118 follows this.
-bool IndentFromWinIni() {
-    return profile::getProfileInt("LODESTAR", "IndentSearchWindow", 1) != 0;
+bool IndentFromWinIni(SessionSettings& settings) {
+    return settings.readWinIniInt("LODESTAR", "IndentSearchWindow", 1) != 0;
 }
 
 } // namespace
@@ -90,8 +90,8 @@ const ResponseTable<TResultsWindow>& TResultsWindow::responseTable() {
 // ---- creation --------------------------------------------------------------------
 
 bool TResultsWindow::Create(const std::string& caption) {
-    const int height = profile::getPrivateProfileInt(
-        "LODESTAR", "SearchWndHeight", kDefaultResultsHeight, project_.Files.SettingsFile);
+    const int height = state_.Settings.readInt("LODESTAR", "SearchWndHeight", kDefaultResultsHeight,
+                                               project_.Files.SettingsFile);
     if (outline_.minimised())
         outline_.show(SW_RESTORE);
     const Rect above = outline_.windowRect();
@@ -101,7 +101,7 @@ bool TResultsWindow::Create(const std::string& caption) {
         setMenu(std::move(*menu));
     setScroller(Scroller(kColumnUnit, std::max<int>(1, project_.Display.LineSpace), kColumns, 50));
     list_.SelectedResult = 0;
-    IndentLevels = IndentFromWinIni();
+    IndentLevels = IndentFromWinIni(state_.Settings);
     ShowContext = false;
     Accepted = false;
     state_.CurrentGroup = -1;
@@ -235,9 +235,9 @@ bool TResultsWindow::canClose() {
         else
             CmSkip();
     }
-    profile::writePrivateProfileString("LODESTAR", "SearchWndHeight",
-                                       std::to_string(windowRect().height()),
-                                       project_.Files.SettingsFile);
+    (void)state_.Settings.write("LODESTAR", "SearchWndHeight",
+                                std::to_string(windowRect().height()),
+                                project_.Files.SettingsFile);
     list_.Clear();
     return true;
 }

@@ -59,7 +59,7 @@ bool WordSearchDialog::onInitDialog() {
     PlaceDialogBesideTracker(*this);
     (void)app().desktop().setFocus(hwnd());
     search_.CriteriaCount = 0;
-    search_.AndCriteria = profile::getProfileInt("LODESTAR", "ANDCriteria", 0) != 0;
+    search_.AndCriteria = outline_.State().Settings.readWinIniInt("LODESTAR", "ANDCriteria", 0) != 0;
     checkButton(AndCondition, search_.AndCriteria);
     checkButton(OrCondition, !search_.AndCriteria);
     search_.SearchDialogOpen = true;
@@ -213,7 +213,8 @@ void WordSearchDialog::ToggleKeepVisible() {
 // Close: the AND choice is kept only here.
 void WordSearchDialog::Close() {
     end(0);
-    profile::writeProfileString("LODESTAR", "ANDCriteria", search_.AndCriteria ? "1" : "0");
+    (void)outline_.State().Settings.write("LODESTAR", "ANDCriteria",
+                                          search_.AndCriteria ? "1" : "0");
     search_.SearchDialogOpen = false;
 }
 

@@ -295,6 +295,18 @@ TEST_F(ProfileFile, KeepsPermissionBits) {
     EXPECT_EQ(permissionBits(file), 0640u);
 }
 
+// A file marked read-only is left as it is, even by the superuser, and the
+// write says it failed.
+TEST_F(ProfileFile, AReadOnlyFileIsNotReplaced) {
+    writeText(file, "[A]\nk=1\n");
+    ::chmod(file.c_str(), 0444);
+    EXPECT_FALSE(writePrivateProfileString("A", "k", "2", file));
+    EXPECT_EQ(readText(file), "[A]\nk=1\n");
+    EXPECT_EQ(permissionBits(file), 0444u);
+    std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(entries, std::vector<std::filesystem::path>{file}) << "no temporary file left";
+}
+
 TEST_F(ProfileFile, LeavesNothingBesideTheFile) {
     ASSERT_TRUE(writePrivateProfileString("A", "k", "1", file));
     ASSERT_TRUE(writePrivateProfileString("A", "k", "2", file));
