@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pathwise: cannot reach the desktop\n");
         return 1;
     }
+    app->nameProgram(TTrackerApp::Name);
     std::string error;
     if (!BindLodestar(error)) {
         std::fprintf(stderr, "pathwise: %s\n", error.c_str());

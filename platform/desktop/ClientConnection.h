@@ -25,6 +25,7 @@ public:
 
     bool greeted = false;
     std::string module;
+    std::string name; // as the program calls itself; empty: its module name
     std::int32_t pid = 0;
 
     // Reads what is there. False when the program has gone, sent a

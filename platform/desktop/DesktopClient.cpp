@@ -344,6 +344,14 @@ Status DesktopClient::setScreenRect(Rect rect) {
     return statusOf(call(SetScreenRect{rect}), "set screen rectangle");
 }
 
+Status DesktopClient::nameProgram(const std::string& name) {
+    return statusOf(call(NameProgram{name}), "name the program");
+}
+
+std::vector<ProgramInfo> DesktopClient::listPrograms() {
+    return call(ListPrograms{}).valueOr({}).programs;
+}
+
 Status DesktopClient::ping() {
     auto reply = call(Ping{});
     if (!reply)

@@ -91,6 +91,10 @@ public:
     Rect screenRect();
     Status setScreenRect(Rect rect);
     Status ping();
+    // Gives this program the name it goes by on the desktop.
+    Status nameProgram(const std::string& name);
+    // The programs connected, in the order they connected.
+    std::vector<ProgramInfo> listPrograms();
 
     // ---- what arrives
     using SendHandler = std::function<SendAnswer(const SendEvent&)>;

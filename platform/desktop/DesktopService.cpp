@@ -599,4 +599,19 @@ std::optional<Pong> DesktopService::handle(ClientConnection&, const Ping&) {
     return Pong{};
 }
 
+std::optional<StatusReply> DesktopService::handle(ClientConnection& c, const NameProgram& m) {
+    c.name = m.name;
+    return StatusReply{Code::Ok};
+}
+
+// In the order the programs connected.
+std::optional<ProgramListReply> DesktopService::handle(ClientConnection&, const ListPrograms&) {
+    ProgramListReply reply;
+    for (const auto& [id, client] : clients_)
+        if (client->greeted)
+            reply.programs.push_back(
+                {client->module, client->name.empty() ? client->module : client->name, client->pid});
+    return reply;
+}
+
 } // namespace pathwise::desktop

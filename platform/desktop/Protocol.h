@@ -241,6 +241,14 @@ struct GetScreenRect {
 struct Ping {
     PATHWISE_FIELDS()
 };
+// The name the program goes by on the desktop (its module name until it gives one).
+struct NameProgram {
+    std::string name;
+    PATHWISE_FIELDS(name)
+};
+struct ListPrograms {
+    PATHWISE_FIELDS()
+};
 
 // ---- replies --------------------------------------------------------------
 
@@ -300,6 +308,17 @@ struct RectReply {
 };
 struct Pong {
     PATHWISE_FIELDS()
+};
+// A program connected to the desktop, as the service records it.
+struct ProgramInfo {
+    std::string module;
+    std::string name;
+    std::int32_t pid = 0;
+    PATHWISE_FIELDS(module, name, pid)
+};
+struct ProgramListReply {
+    std::vector<ProgramInfo> programs;
+    PATHWISE_FIELDS(programs)
 };
 
 // ---- events (service to program, sequence 0) -------------------------------
@@ -381,7 +400,9 @@ struct NoReply {};
     X(23, DetachSegment, StatusReply)                                                              \
     X(24, SetScreenRect, StatusReply)                                                              \
     X(25, GetScreenRect, RectReply)                                                                \
-    X(26, Ping, Pong)
+    X(26, Ping, Pong)                                                                              \
+    X(27, NameProgram, StatusReply)                                                                \
+    X(28, ListPrograms, ProgramListReply)
 
 #define PATHWISE_DESKTOP_TO_PROGRAM(X)                                                             \
     X(64, Welcome, NoReply)                                                                        \
@@ -396,6 +417,7 @@ struct NoReply {};
     X(73, RectReply, NoReply)                                                                      \
     X(74, Pong, NoReply)                                                                           \
     X(75, CreateReply, NoReply)                                                                    \
+    X(76, ProgramListReply, NoReply)                                                               \
     X(128, PostedEvent, NoReply)                                                                   \
     X(129, SendEvent, NoReply)                                                                     \
     X(130, FocusEvent, NoReply)                                                                    \

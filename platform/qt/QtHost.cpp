@@ -213,6 +213,10 @@ ColorResult QtHost::chooseColor(Application& app, const ColorRequest& request) {
     return showColorDialog(app, request, frameOf(app, request.owner));
 }
 
+void QtHost::programNamed(const std::string& name) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
+}
+
 void QtHost::attached(Application& app) {
     reportScreen(app);
 }

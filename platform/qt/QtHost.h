@@ -28,6 +28,7 @@ public:
     ~QtHost() override;
 
     void attached(window::Application& app) override;
+    void programNamed(const std::string& name) override;
     void windowCreated(window::Window& window) override;
     void windowDestroyed(window::Window& window) override;
     void windowChanged(window::Window& window) override;

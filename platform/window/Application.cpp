@@ -39,6 +39,11 @@ Application::Application(std::unique_ptr<desktop::DesktopClient> desktop,
         currentApplication = this;
 }
 
+void Application::nameProgram(const std::string& name) {
+    (void)desktop_->nameProgram(name);
+    host_->programNamed(name);
+}
+
 Application::~Application() {
     desktop_->setSendHandler(nullptr);
     if (currentApplication == this)

@@ -42,6 +42,8 @@ public:
     static Application* current();
 
     desktop::DesktopClient& desktop() { return *desktop_; }
+    // Gives the program the name the desktop and the user know it by.
+    void nameProgram(const std::string& name);
     Host& host() { return *host_; }
 
     // ---- windows

@@ -49,6 +49,8 @@ public:
     virtual void drawNow(Application&) {}
 
     virtual void beep(Beep) {}
+    // The name the program shows its user (window captions, task lists).
+    virtual void programNamed(const std::string& /*name*/) {}
 
     // A picture file that paint code then draws by `name` (drawBitmap). A host
     // that draws loads it; one that only records has nothing to load.
