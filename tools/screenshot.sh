@@ -7,6 +7,8 @@
 # picture itself once the window has been painted (PATHWISE_SCREENSHOT); the
 # script waits for the file and then ends the program and the display.
 # SCREEN_SIZE (default 640x420) sets the size of the virtual screen.
+# SCREENSHOT_DELAY_MS holds the picture back that long after the first paint
+# (for a program that starts others, such as scripts/system).
 # SCREENSHOT_STEPS names a file of deskctl commands (one per line, e.g.
 # "key @TrackerMain 2") run in the program before the picture is taken.
 # SCREENSHOT_WINDOWS names a file that receives the desktop's window list
@@ -73,7 +75,7 @@ if command -v openbox >/dev/null; then
 fi
 
 rm -f "$output"
-delay=""
+delay="${SCREENSHOT_DELAY_MS:-}"
 [ -n "${SCREENSHOT_STEPS:-}" ] && delay=5000
 DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" PATHWISE_DESKTOP="$desktop" PATHWISE_SCREENSHOT="$output" \
     PATHWISE_SCREENSHOT_DELAY_MS="$delay" QT_QPA_PLATFORM=xcb setsid "$@" &

@@ -20,11 +20,12 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {"PATHWISE_HOST", "headless", {HostKind::headless, {}, false}},
-    {"QT_QPA_PLATFORM", nullptr, {HostKind::qt, {}, false}},
-    {"DISPLAY", nullptr, {HostKind::qt, "xcb", false}},
-    {"WAYLAND_DISPLAY", nullptr, {HostKind::qt, "wayland", true}},
+    {"PATHWISE_HOST", "headless", {HostKind::headless, {}, false, false}},
+    {"QT_QPA_PLATFORM", nullptr, {HostKind::qt, {}, false, false}},
+    {"DISPLAY", nullptr, {HostKind::qt, "xcb", false, false}},
+    {"WAYLAND_DISPLAY", nullptr, {HostKind::qt, "wayland", true, false}},
 };
+constexpr HostChoice kNoDisplay{HostKind::headless, {}, false, true};
 
 bool matches(const Rule& rule, const EnvironmentLookup& environment) {
     const char* value = environment(rule.variable);
@@ -47,16 +48,25 @@ HostChoice chooseHostFor(const EnvironmentLookup& environment) {
     for (const Rule& rule : kRules)
         if (matches(rule, environment))
             return rule.choice;
-    return {};
+    return kNoDisplay;
 }
 
-std::string placementNotice(std::string_view program) {
+static std::string noticeFrom(std::string_view program, std::string_view text) {
     const auto slash = program.find_last_of('/');
     if (slash != std::string_view::npos)
         program.remove_prefix(slash + 1);
-    const std::string text =
-        "running on Wayland without an X server; the compositor places the windows";
-    return program.empty() ? text : std::string(program) + ": " + text;
+    return program.empty() ? std::string(text) : std::string(program) + ": " + std::string(text);
+}
+
+std::string placementNotice(std::string_view program) {
+    return noticeFrom(program,
+                      "running on Wayland without an X server; the compositor places the windows");
+}
+
+std::string noDisplayNotice(std::string_view program) {
+    return noticeFrom(program, "no display found (DISPLAY, WAYLAND_DISPLAY): the windows are not "
+                               "shown; run under a display, or drive the programs with deskctl "
+                               "(see Automation in the README)");
 }
 
 std::unique_ptr<window::Host> chooseHost(int& argc, char** argv) {
@@ -66,6 +76,12 @@ std::unique_ptr<window::Host> chooseHost(int& argc, char** argv) {
         if (choice.placementNotice)
             std::fprintf(stderr, "%s\n", placementNotice(argc > 0 ? argv[0] : "").c_str());
         return std::make_unique<QtHost>(argc, argv);
+    }
+    // The programs this one starts run headless too, and quietly: the user
+    // has been told once.
+    if (choice.noDisplayNotice) {
+        std::fprintf(stderr, "%s\n", noDisplayNotice(argc > 0 ? argv[0] : "").c_str());
+        ::setenv("PATHWISE_HOST", "headless", 1);
     }
     // A picture asked of this program cannot be made without a display; the
     // request is not handed on to the programs it starts either.

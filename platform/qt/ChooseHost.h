@@ -7,7 +7,8 @@
 //   Qt's xcb platform, where the programs place their windows themselves;
 // - Wayland alone (WAYLAND_DISPLAY) gives Qt's wayland platform: the
 //   compositor places every top-level window, and the program says so once;
-// - no display at all gives the headless host.
+// - no display at all gives the headless host, and the program says once
+//   that its windows are not shown.
 //
 //     int main(int argc, char** argv) {
 //         auto app = Application::start("MYPROG", pathwise::qt::chooseHost(argc, argv));
@@ -29,6 +30,8 @@ struct HostChoice {
     std::string_view qtPlatform;
     // Window placement is left to the compositor: tell the user.
     bool placementNotice = false;
+    // No display was found: tell the user that nothing is shown.
+    bool noDisplayNotice = false;
 };
 
 // The choice from an environment lookup (null for an unset variable).
@@ -38,6 +41,9 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // The one line written to standard error when placement is left to the
 // compositor; `program` is the program's path (argv[0]).
 [[nodiscard]] std::string placementNotice(std::string_view program);
+
+// The one line written to standard error when no display is found.
+[[nodiscard]] std::string noDisplayNotice(std::string_view program);
 
 // The host for this process's environment. `argc` must outlive the host.
 [[nodiscard]] std::unique_ptr<window::Host> chooseHost(int& argc, char** argv);

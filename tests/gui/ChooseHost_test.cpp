@@ -18,10 +18,11 @@ struct Row {
     HostChoice expected;
 };
 
-const HostChoice kHeadless{HostKind::headless, {}, false};
-const HostChoice kUsersPlatform{HostKind::qt, {}, false};
-const HostChoice kX11{HostKind::qt, "xcb", false};
-const HostChoice kWaylandOnly{HostKind::qt, "wayland", true};
+const HostChoice kHeadless{HostKind::headless, {}, false, false};
+const HostChoice kNoDisplay{HostKind::headless, {}, false, true};
+const HostChoice kUsersPlatform{HostKind::qt, {}, false, false};
+const HostChoice kX11{HostKind::qt, "xcb", false, false};
+const HostChoice kWaylandOnly{HostKind::qt, "wayland", true, false};
 
 class ChooseHostTest : public ::testing::TestWithParam<Row> {};
 
@@ -35,12 +36,13 @@ TEST_P(ChooseHostTest, TheEnvironmentDecides) {
     EXPECT_EQ(choice.kind, row.expected.kind);
     EXPECT_EQ(choice.qtPlatform, row.expected.qtPlatform);
     EXPECT_EQ(choice.placementNotice, row.expected.placementNotice);
+    EXPECT_EQ(choice.noDisplayNotice, row.expected.noDisplayNotice);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, ChooseHostTest,
     ::testing::Values(
-        Row{"NothingSet", {}, kHeadless}, Row{"X11Only", {{"DISPLAY", ":0"}}, kX11},
+        Row{"NothingSet", {}, kNoDisplay}, Row{"X11Only", {{"DISPLAY", ":0"}}, kX11},
         Row{"WaylandWithXWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, kX11},
         Row{"WaylandOnly", {{"WAYLAND_DISPLAY", "wayland-0"}}, kWaylandOnly},
         Row{"WaylandBesideAnEmptyDisplay",
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"PATHWISE_HOST", "headless"}, {"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
             kHeadless},
         Row{"OtherHostWordWithDisplay", {{"PATHWISE_HOST", "qt"}, {"DISPLAY", ":0"}}, kX11},
-        Row{"EmptyDisplays", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, kHeadless}),
+        Row{"EmptyDisplays", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, kNoDisplay}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlacementNotice, IsOneLineNamedAfterTheProgram) {
@@ -119,6 +121,32 @@ TEST(ChooseHost, WaylandOnlyIsToldOnceAndHandedOn) {
     auto started = chooseHost(argc, argv);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "wayland");
+}
+
+// Without any display the program says once that nothing is shown; the
+// programs it starts run headless without a word.
+TEST(ChooseHost, NoDisplayIsToldOnceAndTheProgramsStartedRunHeadlessQuietly) {
+    Environment environment({{"PATHWISE_HOST", std::nullopt},
+                             {"QT_QPA_PLATFORM", std::nullopt},
+                             {"DISPLAY", std::nullopt},
+                             {"WAYLAND_DISPLAY", std::nullopt},
+                             {"PATHWISE_SCREENSHOT", std::nullopt}});
+    char program[] = "/usr/bin/pathwise";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+
+    ::testing::internal::CaptureStderr();
+    auto first = chooseHost(argc, argv);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, noDisplayNotice(program) + "\n");
+    EXPECT_EQ(told.rfind("pathwise: no display found", 0), 0u) << told;
+    EXPECT_NE(told.find("deskctl"), std::string::npos) << told;
+    EXPECT_STREQ(first->name(), "headless");
+
+    ::testing::internal::CaptureStderr();
+    auto started = chooseHost(argc, argv);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(started->name(), "headless");
 }
 
 TEST(ChooseHost, XWaylandIsAskedForQuietly) {
