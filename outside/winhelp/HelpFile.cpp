@@ -1,6 +1,7 @@
 #include "HelpFile.h"
 
 #include "HelpTopics.h"
+#include "PagePictures.h"
 #include "PictureSize.h"
 #include "SourceText.h"
 
@@ -13,20 +14,6 @@ using helpsource::HelpTopic;
 using helpsource::Inline;
 
 namespace {
-
-std::optional<PagePicture> findPicture(const helpsource::HelpSources& sources,
-                                       const std::string& name) {
-    const auto file = sources.findPicture(name);
-    if (!file)
-        return std::nullopt;
-    const auto size = helpsource::PictureSizeOfFile(*file);
-    if (!size)
-        return std::nullopt;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(*file, error);
-    return PagePicture{(error ? *file : absolute).string(),
-                       window::Size{size->width, size->height}};
-}
 
 // A "top" entry as the tracker reads it: the 11th character of its context
 // is its level, its note its title.
@@ -186,15 +173,7 @@ TopicPage HelpFile::page(int topic, window::Host& host) const {
     if (page.text == nullptr)
         return page;
     page.sources = project_->sources();
-    for (const auto& paragraph : page.text->paragraphs)
-        for (const Inline& piece : paragraph.inlines) {
-            if (piece.kind != Inline::Kind::picture || page.pictures.contains(piece.text))
-                continue;
-            if (auto picture = findPicture(*page.sources, piece.text)) {
-                host.addPicture(picture->key, picture->key);
-                page.pictures.emplace(piece.text, std::move(*picture));
-            }
-        }
+    page.pictures = PicturesOfTopic(*page.text, *page.sources, host);
     return page;
 }
 
