@@ -17,7 +17,8 @@ struct PictureResource {
     };
 
     Kind kind = Kind::file;
-    std::string name{}; // file: as the text writes it; embedded: "picture N", N from 1 in its topic
+    std::string
+        name{}; // file: as the text writes it; embedded: "picture N", the topic's Nth embedded one
     std::string bytes{}; // embedded: the file's bytes (empty for a metafile)
     // The size the source asks for, in twips; 0: the picture's own size.
     int width = 0;

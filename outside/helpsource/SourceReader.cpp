@@ -380,9 +380,14 @@ void SourceReader::startPicture() {
     state().destination = Destination::picture;
 }
 
+// Embedded pictures are named by their place among the topic's embedded ones.
 void SourceReader::endPicture() {
     pictureDepth_.reset();
-    auto picture = picture_.finish("picture " + std::to_string(topic_.pictures.size() + 1));
+    const auto embedded =
+        std::count_if(topic_.pictures.begin(), topic_.pictures.end(), [](const PictureResource& p) {
+            return p.kind != PictureResource::Kind::file;
+        });
+    auto picture = picture_.finish("picture " + std::to_string(embedded + 1));
     picture_ = EmbeddedPicture{};
     if (!picture)
         return;

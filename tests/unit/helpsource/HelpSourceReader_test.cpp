@@ -13,6 +13,7 @@
 
 #include "HelpSourceReader.h"
 #include "PictureSize.h"
+#include "TopicTextIndex.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
