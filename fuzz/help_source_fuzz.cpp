@@ -47,7 +47,7 @@ bool isCleanUtf8(std::string_view text) {
     return true;
 }
 
-void checkParagraph(const Paragraph& p) {
+void checkParagraph(const Paragraph& p, std::size_t pictures) {
     const ParagraphFormat& f = p.format;
     for (int d : {f.leftIndent, f.firstIndent, f.rightIndent, f.spaceBefore, f.spaceAfter})
         check(d >= -31680 && d <= 31680);
@@ -58,6 +58,16 @@ void checkParagraph(const Paragraph& p) {
         check(piece.link.kind == Link::Kind::none || !piece.link.target.empty());
         if (piece.kind == Inline::Kind::text || piece.kind == Inline::Kind::picture)
             check(!piece.text.empty());
+        if (piece.kind == Inline::Kind::picture)
+            check(piece.picture >= 0 && static_cast<std::size_t>(piece.picture) < pictures);
+    }
+    check(p.cells.empty() || p.inlines.empty());
+    for (const TableCell& cell : p.cells) {
+        check(cell.left < cell.right && !cell.paragraphs.empty());
+        for (const Paragraph& inCell : cell.paragraphs)
+            check(!inCell.isRow());
+        for (const Paragraph& inCell : cell.paragraphs)
+            checkParagraph(inCell, pictures);
     }
 }
 
@@ -69,7 +79,7 @@ void checkTopics(const std::vector<HelpTopic>& topics, std::string_view phrase) 
         for (const auto& keyword : topic.keywords)
             check(!keyword.empty() && isCleanUtf8(keyword));
         for (const Paragraph& paragraph : topic.paragraphs)
-            checkParagraph(paragraph);
+            checkParagraph(paragraph, topic.pictures.size());
     }
     const BrowseOrder order(topics);
     for (std::size_t t = 0; t < topics.size(); ++t) {

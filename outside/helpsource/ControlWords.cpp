@@ -24,31 +24,59 @@ int twips(const RtfToken& t) {
     return std::clamp(t.hasParameter ? t.parameter : 0, -kLongestTwips, kLongestTwips);
 }
 
+int parameterOr(const RtfToken& t, int otherwise) {
+    return t.hasParameter ? t.parameter : otherwise;
+}
+
 int halfPoints(const RtfToken& t) {
     return t.hasParameter && t.parameter > 0 ? std::clamp(t.parameter, 2, 400) : kDefaultHalfPoints;
 }
 
 // The destinations whose text is not part of any topic.
-constexpr std::array<std::string_view, 38> kSkippedDestinations{
-    "stylesheet",   "info",
-    "pict",         "object",
-    "header",       "headerl",
-    "headerr",      "headerf",
-    "footer",       "footerl",
-    "footerr",      "footerf",
-    "fldinst",      "filetbl",
-    "listtable",    "listoverridetable",
-    "revtbl",       "rsidtbl",
-    "generator",    "xmlnstbl",
-    "themedata",    "colorschememapping",
-    "latentstyles", "datastore",
-    "nonshppict",   "shppict",
-    "bkmkstart",    "bkmkend",
-    "xe",           "tc",
-    "annotation",   "atnid",
-    "atnauthor",    "private",
-    "userprops",    "docvar",
-    "ftnsep",       "ftnsepc",
+constexpr std::array<std::string_view, 35> kSkippedDestinations{
+    "info",
+    "object",
+    "header",
+    "headerl",
+    "headerr",
+    "headerf",
+    "footer",
+    "footerl",
+    "footerr",
+    "footerf",
+    "filetbl",
+    "listtable",
+    "listoverridetable",
+    "revtbl",
+    "rsidtbl",
+    "generator",
+    "xmlnstbl",
+    "themedata",
+    "colorschememapping",
+    "latentstyles",
+    "datastore",
+    "nonshppict",
+    "bkmkstart",
+    "bkmkend",
+    "xe",
+    "tc",
+    "annotation",
+    "atnid",
+    "atnauthor",
+    "private",
+    "userprops",
+    "docvar",
+    "ftnsep",
+    "ftnsepc",
+    "macpict",
+};
+
+// The destinations whose text is read, and the groups that only wrap one.
+// These and the style sheet's entries of other kinds (\*\cs, \*\ds, \*\ts)
+// are known after \*.
+constexpr std::array<std::string_view, 10> kReadDestinations{
+    "fonttbl", "colortbl", "stylesheet", "footnote", "field",
+    "fldinst", "fldrslt",  "pict",       "shppict",  "listtext",
 };
 
 bool isSkippedDestination(std::string_view word) {
@@ -58,8 +86,23 @@ bool isSkippedDestination(std::string_view word) {
 
 } // namespace
 
+// The words of an embedded picture's group, which only it knows.
+template <EmbeddedPicture::Format format>
+void SourceReader::pictureFormat(SourceReader& r, const RtfToken&) {
+    if (r.in(Destination::picture))
+        r.picture_.setFormat(format);
+}
+
+template <void (EmbeddedPicture::*set)(int)>
+void SourceReader::pictureValue(SourceReader& r, const RtfToken& t) {
+    if (r.in(Destination::picture))
+        (r.picture_.*set)(t.parameter);
+}
+
 bool SourceReader::isDestinationWord(std::string_view word) {
-    return word == "fonttbl" || word == "colortbl" || word == "footnote" ||
+    return std::find(kReadDestinations.begin(), kReadDestinations.end(), word) !=
+               kReadDestinations.end() ||
+           word == "pntext" || word == "cs" || word == "ds" || word == "ts" ||
            isSkippedDestination(word);
 }
 
@@ -84,6 +127,10 @@ SourceReader::WordHandler SourceReader::handlerOf(std::string_view word) {
     };
     static const auto text = [](R& r, std::string_view utf8) { r.textUtf8(utf8); };
     static const auto alignment = [](R& r, Alignment a) { r.state().paragraph.alignment = a; };
+    static const auto otherStyle = [](R& r, const T& t) {
+        if (r.in(Destination::styleSheet))
+            r.styles_.setNumber(StyleSheet::Kind::other, t.parameter);
+    };
     static const auto bodyOrFootnote = [](R& r, void (*inBody)(R&)) {
         if (r.inBody())
             inBody(r);
@@ -128,8 +175,10 @@ SourceReader::WordHandler SourceReader::handlerOf(std::string_view word) {
         {"u",
          [](R& r, const T& t) {
              std::string utf8;
-             AppendCodePoint(utf8, static_cast<std::uint32_t>(t.parameter < 0 ? t.parameter + 65536
-                                                                              : t.parameter));
+             AppendCodePoint(
+                 utf8,
+                 static_cast<std::uint32_t>(t.parameter < 0 ? t.parameter + 65536 : t.parameter),
+                 r.encoding());
              r.textUtf8(utf8);
              r.unicodeSkipLeft_ = r.state().unicodeSkip;
          }},
@@ -145,7 +194,36 @@ SourceReader::WordHandler SourceReader::handlerOf(std::string_view word) {
         {"enspace", [](R& r, const T&) { text(r, " "); }},
         // ---- paragraphs
         {"par", [](R& r, const T&) { bodyOrFootnote(r, [](R& b) { b.endParagraph(true); }); }},
-        {"pard", [](R& r, const T&) { r.state().paragraph = ParagraphFormat{}; }},
+        {"pard",
+         [](R& r, const T&) {
+             r.state().paragraph = ParagraphFormat{};
+             r.state().inTable = false;
+         }},
+        {"s",
+         [](R& r, const T& t) {
+             if (r.in(Destination::styleSheet))
+                 r.styles_.setNumber(StyleSheet::Kind::paragraph, t.parameter);
+             else if (r.inBody())
+                 r.applyStyle(r.styles_.paragraphStyle(t.parameter), true);
+         }},
+        {"cs",
+         [](R& r, const T& t) {
+             if (r.in(Destination::styleSheet))
+                 r.styles_.setNumber(StyleSheet::Kind::character, t.parameter);
+             else if (r.inBody())
+                 r.applyStyle(r.styles_.characterStyle(t.parameter), false);
+         }},
+        {"ds", otherStyle},
+        {"ts", otherStyle},
+        {"outlinelevel",
+         [](R& r, const T& t) {
+             const int level = parameterOr(t, 0);
+             r.state().paragraph.outlineLevel = level >= 0 && level <= 8 ? level : -1;
+         }},
+        {"ls", [](R& r, const T& t) { r.state().paragraph.list = std::max(0, t.parameter); }},
+        {"ilvl",
+         [](R& r, const T& t) { r.state().paragraph.listLevel = std::clamp(t.parameter, 0, 8); }},
+        {"sl", [](R& r, const T& t) { r.state().paragraph.lineSpacing = twips(t); }},
         {"li", [](R& r, const T& t) { r.state().paragraph.leftIndent = twips(t); }},
         {"fi", [](R& r, const T& t) { r.state().paragraph.firstIndent = twips(t); }},
         {"ri", [](R& r, const T& t) { r.state().paragraph.rightIndent = twips(t); }},
@@ -183,7 +261,89 @@ SourceReader::WordHandler SourceReader::handlerOf(std::string_view word) {
              r.endParagraph(false);
              r.endTopic();
          }},
+        // ---- tables
+        {"intbl", [](R& r, const T& t) { r.state().inTable = on(t); }},
+        {"trowd", [](R& r, const T&) { r.table_.defineRow(); }},
+        {"trleft", [](R& r, const T& t) { r.table_.setRowLeft(twips(t)); }},
+        {"trgaph", [](R& r, const T& t) { r.table_.setGap(twips(t)); }},
+        {"cellx", [](R& r, const T& t) { r.table_.addCellEdge(twips(t)); }},
+        {"cell", [](R& r, const T&) { bodyOrFootnote(r, [](R& b) { b.endCell(); }); }},
+        {"nestcell", [](R& r, const T&) { bodyOrFootnote(r, [](R& b) { b.endParagraph(true); }); }},
+        {"row",
+         [](R& r, const T&) {
+             if (r.inBody())
+                 r.endRow();
+         }},
+        // ---- fields
+        {"field",
+         [](R& r, const T&) {
+             if (r.inBody())
+                 r.startField();
+             else
+                 r.state().destination = Destination::skip;
+         }},
+        {"fldinst",
+         [](R& r, const T&) {
+             r.state().destination =
+                 r.inBody() && r.field_ ? Destination::fieldInstruction : Destination::skip;
+         }},
+        {"fldrslt",
+         [](R& r, const T&) {
+             if (r.inBody())
+                 r.startFieldResult();
+         }},
+        // ---- embedded pictures
+        {"pict",
+         [](R& r, const T&) {
+             if (r.inBody() && !r.pictureDepth_)
+                 r.startPicture();
+             else
+                 r.state().destination = Destination::skip;
+         }},
+        {"pngblip", pictureFormat<EmbeddedPicture::Format::png>},
+        {"jpegblip", pictureFormat<EmbeddedPicture::Format::jpeg>},
+        {"dibitmap", pictureFormat<EmbeddedPicture::Format::dib>},
+        {"wbitmap", pictureFormat<EmbeddedPicture::Format::deviceBitmap>},
+        {"wmetafile", pictureFormat<EmbeddedPicture::Format::metafile>},
+        {"emfblip", pictureFormat<EmbeddedPicture::Format::metafile>},
+        {"picw", pictureValue<&EmbeddedPicture::setWidth>},
+        {"pich", pictureValue<&EmbeddedPicture::setHeight>},
+        {"picwgoal", pictureValue<&EmbeddedPicture::setGoalWidth>},
+        {"pichgoal", pictureValue<&EmbeddedPicture::setGoalHeight>},
+        {"picscalex", pictureValue<&EmbeddedPicture::setScaleX>},
+        {"picscaley", pictureValue<&EmbeddedPicture::setScaleY>},
+        {"wbmbitspixel", pictureValue<&EmbeddedPicture::setBitsPerPixel>},
+        {"wbmwidthbytes", pictureValue<&EmbeddedPicture::setWidthBytes>},
+        {"bin",
+         [](R& r, const T& t) {
+             if (r.in(Destination::picture))
+                 r.picture_.addBinary(t.data);
+         }},
+        // ---- the document's character set
+        {"ansi", [](R& r, const T&) { r.tables_.setDocumentCodePage(1252); }},
+        {"ansicpg", [](R& r, const T& t) { r.tables_.setDocumentCodePage(t.parameter); }},
+        {"pc", [](R& r, const T&) { r.tables_.setDocumentCodePage(437); }},
+        {"pca", [](R& r, const T&) { r.tables_.setDocumentCodePage(850); }},
+        {"mac", [](R& r, const T&) { r.tables_.setDocumentCodePage(10000); }},
+        {"fcharset",
+         [](R& r, const T& t) {
+             if (r.in(Destination::fontTable))
+                 r.tables_.setCharset(t.parameter);
+         }},
+        {"cpg",
+         [](R& r, const T& t) {
+             if (r.in(Destination::fontTable))
+                 r.tables_.setCodePage(t.parameter);
+         }},
         // ---- destinations and their tables
+        {"stylesheet",
+         [](R& r, const T&) {
+             r.state().destination = Destination::styleSheet;
+             r.styles_.startEntry();
+         }},
+        {"shppict", [](R&, const T&) {}},
+        {"listtext", [](R&, const T&) {}},
+        {"pntext", [](R&, const T&) {}},
         {"fonttbl", [](R& r, const T&) { r.state().destination = Destination::fontTable; }},
         {"colortbl", [](R& r, const T&) { r.state().destination = Destination::colourTable; }},
         {"footnote",

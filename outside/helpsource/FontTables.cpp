@@ -10,31 +10,32 @@ namespace {
 
 // Longest font name kept; RTF's own are far shorter.
 constexpr std::size_t kNameLength = 64;
+constexpr int kSymbolCharset = 2;
 
 } // namespace
 
 void FontTables::startFont(int number) {
     endFont();
     pendingFont_ = number;
-    pendingFace_ = {};
+    pendingEntry_ = {};
 }
 
 void FontTables::setFamily(FontFamily family) {
-    pendingFace_.family = family;
+    pendingEntry_.face.family = family;
 }
 
 void FontTables::addToName(std::string_view utf8) {
-    if (pendingFont_ && pendingFace_.name.size() < kNameLength)
-        pendingFace_.name += utf8.substr(0, kNameLength - pendingFace_.name.size());
+    if (pendingFont_ && pendingEntry_.face.name.size() < kNameLength)
+        pendingEntry_.face.name += utf8.substr(0, kNameLength - pendingEntry_.face.name.size());
 }
 
 void FontTables::endFont() {
     if (!pendingFont_)
         return;
-    pendingFace_.name = std::string(Trimmed(pendingFace_.name));
-    fonts_.try_emplace(*pendingFont_, std::move(pendingFace_));
+    pendingEntry_.face.name = std::string(Trimmed(pendingEntry_.face.name));
+    fonts_.try_emplace(*pendingFont_, std::move(pendingEntry_));
     pendingFont_.reset();
-    pendingFace_ = {};
+    pendingEntry_ = {};
 }
 
 void FontTables::setComponent(std::uint8_t& component, int value) {
@@ -48,12 +49,33 @@ void FontTables::endColour() {
     pendingSet_ = false;
 }
 
-FontFace FontTables::face(int number) const {
+const FontTables::Font* FontTables::font(int number) const {
     if (auto it = fonts_.find(number); it != fonts_.end())
-        return it->second;
+        return &it->second;
     if (auto it = fonts_.find(defaultFont_); it != fonts_.end())
-        return it->second;
-    return {};
+        return &it->second;
+    return nullptr;
+}
+
+FontFace FontTables::face(int number) const {
+    const Font* found = font(number);
+    return found != nullptr ? found->face : FontFace{};
+}
+
+// A symbol font's bytes are its own signs; of those, the pictograph fonts
+// have signs of their own again.
+Encoding FontTables::encoding(int number) const {
+    const Font* found = font(number);
+    if (found == nullptr)
+        return Encoding{.codePage = documentCodePage_};
+    if (found->charset == kSymbolCharset) {
+        const bool pictographs = UpperAscii(found->face.name).starts_with("WINGDINGS");
+        return Encoding{.symbols =
+                            pictographs ? Encoding::Symbols::wingdings : Encoding::Symbols::symbol};
+    }
+    if (found->codePage > 0)
+        return Encoding{.codePage = found->codePage};
+    return Encoding{.codePage = CodePageOfCharset(found->charset, documentCodePage_)};
 }
 
 std::optional<TextColour> FontTables::colour(int number) const {

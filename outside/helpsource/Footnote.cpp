@@ -4,6 +4,37 @@
 
 namespace pathwise::helpsource {
 
+namespace {
+
+// The macros of a '!' footnote: separated by ';' outside quotes and brackets.
+void addMacros(std::vector<std::string>& macros, std::string_view text) {
+    int depth = 0;
+    char quote = 0;
+    std::size_t start = 0;
+    const auto add = [&](std::size_t end) {
+        const std::string_view macro = Trimmed(text.substr(start, end - start));
+        if (!macro.empty())
+            macros.emplace_back(macro);
+        start = end + 1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '`')
+            quote = c == '`' ? '\'' : '"';
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (c == ';' && depth == 0)
+            add(i);
+    }
+    add(text.size());
+}
+
+} // namespace
+
 bool IsFootnoteMark(char c) {
     return std::string_view("#$K+!*@>A").find(c) != std::string_view::npos && c != 0;
 }
@@ -37,6 +68,9 @@ void ApplyFootnote(HelpTopic& topic, const Footnote& note) {
         return;
     case '+':
         topic.browse = note.value.empty() ? std::string("auto") : note.value;
+        return;
+    case '!':
+        addMacros(topic.entryMacros, note.value);
         return;
     default:
         return;

@@ -7,6 +7,7 @@
 //   $  the topic's title
 //   K  keywords, separated by ';'
 //   +  the browse sequence, "name:code" or a code ("auto" when empty)
+//   !  macros run when the topic is shown, separated by ';'
 // Other marks (build tags, macros, comments) are read and left alone.
 
 #include "HelpTopic.h"

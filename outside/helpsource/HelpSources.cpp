@@ -1,45 +1,18 @@
 #include "HelpSources.h"
 
-#include "HelpSourceReader.h"
+#include "HelpProject.h"
 #include "SourceText.h"
-#include "window/FolderSearch.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace pathwise::helpsource {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A source larger than this is not read.
-constexpr std::uintmax_t kLargestSource = 256u << 20;
-
-std::optional<std::string> readFile(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size > kLargestSource)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-bool isFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-} // namespace
-
-HelpSources::HelpSources(fs::path folder, std::vector<HelpTopic> topics)
-    : folder_(std::move(folder)), topics_(std::move(topics)), browse_(topics_) {
+HelpSources::HelpSources(fs::path folder, std::vector<HelpTopic> topics,
+                         std::vector<fs::path> pictureFolders)
+    : folder_(std::move(folder)), pictureFolders_(std::move(pictureFolders)),
+      topics_(std::move(topics)), browse_(topics_) {
+    if (pictureFolders_.empty())
+        pictureFolders_.push_back(folder_);
     for (std::size_t t = 0; t < topics_.size(); ++t)
         for (const std::string& context : topics_[t].contextStrings)
             byContext_.try_emplace(UpperAscii(context), t);
@@ -56,53 +29,26 @@ std::optional<std::size_t> HelpSources::find(std::string_view contextString) con
     return it == byContext_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
+std::optional<fs::path> HelpSources::findPicture(std::string_view name) const {
+    for (const fs::path& folder : pictureFolders_)
+        if (auto file = FindProjectFile(folder, name))
+            return file;
+    return std::nullopt;
+}
+
 std::vector<std::string> SourceFileNames(std::string_view text) {
     std::vector<std::string> names;
-    bool inFiles = false;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.starts_with('[')) {
-            inFiles = UpperAscii(line.substr(0, line.find(']') + 1)) == "[FILES]";
-            continue;
-        }
-        if (!inFiles || line.empty() || line.starts_with(';'))
-            continue;
-        std::string name(line);
-        for (char& c : name)
-            if (c == '\\')
-                c = '/';
-        names.push_back(std::move(name));
-    }
+    const ProjectFile project = ProjectFile::Parse(text, "P.HPJ");
+    for (const ProjectLine& line : project.files())
+        names.push_back(PortableName(line.text));
     return names;
 }
 
-std::optional<fs::path> FindProjectFile(const fs::path& folder, std::string_view name) {
-    const fs::path written = folder / fs::path(std::string(name));
-    if (isFile(written))
-        return written;
-    return window::findIgnoringCase(written.parent_path(), written.filename().string(), isFile);
-}
-
 std::optional<HelpSources> ReadHelpSources(const fs::path& projectFile) {
-    const auto project = readFile(projectFile);
-    if (!project)
+    const HelpProject help = HelpProject::Read(projectFile);
+    if (!help.project().hasFiles())
         return std::nullopt;
-    const std::string upper = UpperAscii(*project);
-    if (upper.find("[FILES]") == std::string::npos)
-        return std::nullopt;
-    const fs::path folder = projectFile.parent_path();
-    std::vector<HelpTopic> topics;
-    for (const std::string& name : SourceFileNames(*project)) {
-        const auto file = FindProjectFile(folder, name);
-        const auto text = file ? readFile(*file) : std::nullopt;
-        if (!text)
-            continue;
-        for (HelpTopic& topic : ReadHelpSource(*text))
-            topics.push_back(std::move(topic));
-    }
-    return HelpSources(folder, std::move(topics));
+    return *help.sources();
 }
 
 } // namespace pathwise::helpsource

@@ -27,7 +27,7 @@ void ParagraphBuilder::addText(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty())
         return;
     settleHidden();
-    if (!inlines_.empty()) {
+    if (!inlines_.empty() && joinable_) {
         Inline& last = inlines_.back();
         if (last.kind == Inline::Kind::text && last.style == style &&
             last.link.kind == Link::Kind::none) {
@@ -50,14 +50,33 @@ void ParagraphBuilder::addLineBreak() {
     add(Inline{.kind = Inline::Kind::lineBreak});
 }
 
-void ParagraphBuilder::addPicture(std::string name, PicturePlace place, const TextStyle& style) {
-    add(Inline{
-        .kind = Inline::Kind::picture, .text = std::move(name), .style = style, .place = place});
+void ParagraphBuilder::addPicture(std::string name, int index, PicturePlace place,
+                                  const TextStyle& style) {
+    add(Inline{.kind = Inline::Kind::picture,
+               .text = std::move(name),
+               .style = style,
+               .place = place,
+               .picture = index});
+}
+
+std::size_t ParagraphBuilder::boundary() {
+    settleHidden();
+    joinable_ = false;
+    return inlines_.size();
+}
+
+void ParagraphBuilder::linkFrom(std::size_t start, const Link& link) {
+    settleHidden();
+    for (std::size_t i = start; i < inlines_.size(); ++i)
+        if (inlines_[i].kind == Inline::Kind::text || inlines_[i].kind == Inline::Kind::picture)
+            inlines_[i].link = link;
+    joinable_ = false;
 }
 
 void ParagraphBuilder::add(Inline piece) {
     settleHidden();
     inlines_.push_back(std::move(piece));
+    joinable_ = true;
 }
 
 char ParagraphBuilder::lastCharacter() const {
@@ -97,6 +116,7 @@ Paragraph ParagraphBuilder::finish(const ParagraphFormat& format, int markHalfPo
     settleHidden();
     Paragraph paragraph{
         .format = format, .inlines = std::exchange(inlines_, {}), .markHalfPoints = markHalfPoints};
+    joinable_ = true;
     return paragraph;
 }
 

@@ -18,7 +18,13 @@ public:
     void addHidden(std::string_view utf8);
     void addTab(const TextStyle& style);
     void addLineBreak();
-    void addPicture(std::string name, PicturePlace place, const TextStyle& style);
+    // A picture, `index` its resource in the topic.
+    void addPicture(std::string name, int index, PicturePlace place, const TextStyle& style);
+
+    // Where the next piece will stand; no text added later joins a piece before it.
+    [[nodiscard]] std::size_t boundary();
+    // The pieces from `start` on (text and pictures) lead to `link` (a field's result).
+    void linkFrom(std::size_t start, const Link& link);
 
     // The last character shown, 0 when there is none.
     [[nodiscard]] char lastCharacter() const;
@@ -35,6 +41,7 @@ private:
 
     std::vector<Inline> inlines_;
     std::string hidden_;
+    bool joinable_ = true; // the next text may join the last piece
 };
 
 } // namespace pathwise::helpsource

@@ -107,14 +107,49 @@ std::optional<PictureSize> ReadPictureSize(std::string_view b) {
     return std::nullopt;
 }
 
-std::optional<PictureSize> PictureSizeOfFile(const std::filesystem::path& file) {
+namespace {
+
+std::optional<std::string> fileBytes(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > kLargestFile)
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadPictureSize(bytes);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::int64_t signed16(std::string_view b, std::size_t i) {
+    return static_cast<std::int16_t>(littleEndian16(b, i));
+}
+
+std::int64_t signed32(std::string_view b, std::size_t i) {
+    return static_cast<std::int32_t>(littleEndian32(b, i));
+}
+
+} // namespace
+
+std::optional<PictureSize> PictureSizeOfFile(const std::filesystem::path& file) {
+    const auto bytes = fileBytes(file);
+    return bytes ? ReadPictureSize(*bytes) : std::nullopt;
+}
+
+std::optional<PictureSize> ReadMetafileSize(std::string_view b) {
+    if (b.size() >= 22 && littleEndian32(b, 0) == 0x9AC6CDD7) {
+        const std::int64_t inch = littleEndian16(b, 14);
+        if (inch == 0)
+            return std::nullopt;
+        return checked((signed16(b, 10) - signed16(b, 6)) * 96 / inch,
+                       (signed16(b, 12) - signed16(b, 8)) * 96 / inch);
+    }
+    if (b.size() >= 44 && littleEndian32(b, 0) == 1 && b.substr(40, 4) == " EMF")
+        return checked((signed32(b, 32) - signed32(b, 24)) * 96 / 2540,
+                       (signed32(b, 36) - signed32(b, 28)) * 96 / 2540);
+    return std::nullopt;
+}
+
+std::optional<PictureSize> MetafileSizeOfFile(const std::filesystem::path& file) {
+    const auto bytes = fileBytes(file);
+    return bytes ? ReadMetafileSize(*bytes) : std::nullopt;
 }
 
 } // namespace pathwise::helpsource

@@ -21,4 +21,10 @@ struct PictureSize {
 [[nodiscard]] std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
 [[nodiscard]] std::optional<PictureSize> PictureSizeOfFile(const std::filesystem::path& file);
 
+// The size on a 96 dots-per-inch screen of a metafile: a placeable Windows
+// metafile (its bounds and units per inch) or an enhanced metafile (its
+// frame in hundredths of a millimetre).
+[[nodiscard]] std::optional<PictureSize> ReadMetafileSize(std::string_view bytes);
+[[nodiscard]] std::optional<PictureSize> MetafileSizeOfFile(const std::filesystem::path& file);
+
 } // namespace pathwise::helpsource

@@ -73,8 +73,12 @@ RtfToken RtfLexer::controlWord() {
     }
     if (!atEnd() && peek() == ' ')
         ++at_;
-    if (token.word == "bin" && token.hasParameter && token.parameter > 0)
-        at_ += std::min<std::size_t>(static_cast<std::size_t>(token.parameter), text_.size() - at_);
+    if (token.word == "bin" && token.hasParameter && token.parameter > 0) {
+        const std::size_t size =
+            std::min<std::size_t>(static_cast<std::size_t>(token.parameter), text_.size() - at_);
+        token.data = text_.substr(at_, size);
+        at_ += size;
+    }
     return token;
 }
 

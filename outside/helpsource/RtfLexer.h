@@ -2,7 +2,7 @@
 
 // Cuts an RTF text into tokens. Line ends outside control words are not text;
 // a backslash before a line end is the control symbol '\n' (a paragraph end,
-// as RTF reads it). \binN skips its N bytes of binary data. Every input ends:
+// as RTF reads it). \binN carries its N bytes of binary data. Every input ends:
 // an unfinished control word or hex byte at the end is dropped, an overlong
 // parameter is held to nine digits.
 

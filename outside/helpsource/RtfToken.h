@@ -21,8 +21,9 @@ struct RtfToken {
     std::string_view word{}; // control word: its name; text: the bytes
     bool hasParameter = false;
     std::int32_t parameter = 0;
-    char symbol = 0;       // control symbol
-    std::uint8_t byte = 0; // hex byte
+    char symbol = 0;            // control symbol
+    std::uint8_t byte = 0;      // hex byte
+    std::string_view data = {}; // \binN: the N bytes of binary data after it
 };
 
 } // namespace pathwise::helpsource

@@ -1,6 +1,7 @@
 #include "SourceReader.h"
 
 #include "CharacterSet.h"
+#include "FieldInstruction.h"
 #include "Footnote.h"
 #include "HelpSourceReader.h"
 #include "PictureReference.h"
@@ -19,6 +20,7 @@ constexpr std::size_t kDeepestGroup = 200;
 // between escaped braces that may still be a picture reference.
 constexpr std::size_t kFootnoteLength = 16384;
 constexpr std::size_t kPictureReferenceLength = 260;
+constexpr std::size_t kFieldInstructionLength = 1024;
 
 bool isPlainAscii(char c) {
     return c >= 0x20 && c < 0x7F;
@@ -84,6 +86,8 @@ void SourceReader::openGroup() {
         return;
     }
     groups_.push_back(groups_.back());
+    if (in(Destination::styleSheet))
+        styles_.startEntry();
 }
 
 void SourceReader::closeGroup() {
@@ -97,8 +101,14 @@ void SourceReader::closeGroup() {
     groups_.pop_back();
     if (closing == Destination::fontTable)
         tables_.endFont(); // an entry without its ';'
+    if (closing == Destination::styleSheet)
+        styles_.endEntry();
     if (footnoteDepth_ && groups_.size() < *footnoteDepth_)
         endFootnote();
+    if (pictureDepth_ && groups_.size() < *pictureDepth_)
+        endPicture();
+    if (field_ && groups_.size() < field_->depth)
+        endField();
 }
 
 // ---- control words and symbols ------------------------------------------------
@@ -112,7 +122,14 @@ void SourceReader::controlWord(const RtfToken& token) {
         state().destination = Destination::skip;
         return;
     }
-    if (const WordHandler handler = handlerOf(token.word))
+    const WordHandler handler = handlerOf(token.word);
+    if (in(Destination::styleSheet) && token.word != "s" && token.word != "cs" &&
+        token.word != "ds" && token.word != "ts" && !isDestinationWord(token.word)) {
+        if (handler != nullptr)
+            styles_.addWord(token); // the style's formatting, replayed where the text names it
+        return;
+    }
+    if (handler != nullptr)
         handler(*this, token);
 }
 
@@ -155,6 +172,12 @@ void SourceReader::controlSymbol(char symbol) {
 // ---- text ---------------------------------------------------------------------
 
 void SourceReader::textBytes(std::string_view bytes) {
+    if (in(Destination::skip))
+        return;
+    if (in(Destination::picture)) {
+        picture_.addHex(bytes);
+        return;
+    }
     // Plain ASCII in the body goes straight to the pending text.
     while (!bytes.empty()) {
         if (unicodeSkipLeft_ == 0 && inBody() && !pictureScan_) {
@@ -183,7 +206,7 @@ void SourceReader::textByte(std::uint8_t byte) {
     if (byte < 0x20 || byte == 0x7F)
         return; // control characters show nothing
     std::string utf8;
-    AppendCodePageByte(utf8, byte);
+    AppendCodePageByte(utf8, byte, encoding());
     textUtf8(utf8);
 }
 
@@ -208,10 +231,21 @@ void SourceReader::textUtf8(std::string_view utf8) {
         if (utf8 == ";")
             tables_.endColour();
         return;
+    case Destination::styleSheet:
+        if (utf8 == ";")
+            styles_.endEntry();
+        else
+            styles_.addToName(utf8);
+        return;
     case Destination::footnote:
         if (footnoteText_.size() < kFootnoteLength)
             footnoteText_ += utf8;
         return;
+    case Destination::fieldInstruction:
+        if (field_ && field_->instruction.size() < kFieldInstructionLength)
+            field_->instruction += utf8;
+        return;
+    case Destination::picture:
     case Destination::skip:
         return;
     }
@@ -225,6 +259,10 @@ void SourceReader::flushText() {
     else
         paragraph_.addText(pending_, style());
     pending_.clear();
+}
+
+Encoding SourceReader::encoding() const {
+    return tables_.encoding(state().chars.font);
 }
 
 TextStyle SourceReader::style() const {
@@ -251,11 +289,35 @@ void SourceReader::endParagraph(bool terminated) {
     beforeStructure();
     const bool empty = paragraph_.empty();
     Paragraph paragraph = paragraph_.finish(state().paragraph, state().chars.halfPoints);
-    if (terminated || !empty)
-        topic_.paragraphs.push_back(std::move(paragraph));
+    if (!terminated && empty)
+        return;
+    if (state().inTable) {
+        table_.addParagraph(std::move(paragraph));
+        return;
+    }
+    if (table_.open())
+        endRow(); // a row the source left without its \row
+    topic_.paragraphs.push_back(std::move(paragraph));
+}
+
+void SourceReader::endCell() {
+    beforeStructure();
+    table_.addParagraph(paragraph_.finish(state().paragraph, state().chars.halfPoints));
+    table_.endCell();
+}
+
+void SourceReader::endRow() {
+    if (!paragraph_.empty()) {
+        beforeStructure();
+        table_.addParagraph(paragraph_.finish(state().paragraph, state().chars.halfPoints));
+    }
+    if (table_.open())
+        topic_.paragraphs.push_back(table_.endRow());
 }
 
 void SourceReader::endTopic() {
+    if (table_.open())
+        endRow();
     const bool hasText = std::any_of(topic_.paragraphs.begin(), topic_.paragraphs.end(),
                                      [](const Paragraph& p) { return !p.inlines.empty(); });
     if (hasText || !topic_.contextStrings.empty() || !topic_.title.empty() ||
@@ -281,6 +343,73 @@ void SourceReader::endFootnote() {
     footnoteText_.clear();
 }
 
+void SourceReader::startField() {
+    if (field_) // a field inside another's result shows its own result without a link
+        return;
+    beforeStructure();
+    field_ = OpenField{.depth = groups_.size()};
+}
+
+void SourceReader::startFieldResult() {
+    if (!field_ || field_->resultStart)
+        return;
+    field_->link = LinkOfField(field_->instruction);
+    if (field_->link.kind == Link::Kind::none)
+        return;
+    beforeStructure();
+    field_->resultStart = paragraph_.boundary();
+    field_->resultParagraph = topic_.paragraphs.size();
+}
+
+// A result that spans paragraphs links the part in the last one.
+void SourceReader::endField() {
+    const OpenField field = std::move(*field_);
+    field_.reset();
+    if (!field.resultStart)
+        return;
+    const std::size_t start =
+        topic_.paragraphs.size() == field.resultParagraph ? *field.resultStart : 0;
+    paragraph_.linkFrom(start, field.link);
+}
+
+void SourceReader::startPicture() {
+    beforeStructure();
+    picture_ = EmbeddedPicture{};
+    pictureDepth_ = groups_.size();
+    pictureStyle_ = style();
+    state().destination = Destination::picture;
+}
+
+// Embedded pictures are named by their place among the topic's embedded ones.
+void SourceReader::endPicture() {
+    pictureDepth_.reset();
+    const auto embedded =
+        std::count_if(topic_.pictures.begin(), topic_.pictures.end(), [](const PictureResource& p) {
+            return p.kind != PictureResource::Kind::file;
+        });
+    auto picture = picture_.finish("picture " + std::to_string(embedded + 1));
+    picture_ = EmbeddedPicture{};
+    if (!picture)
+        return;
+    const int index = static_cast<int>(topic_.pictures.size());
+    paragraph_.addPicture(picture->name, index, PicturePlace::character, pictureStyle_);
+    topic_.pictures.push_back(std::move(*picture));
+}
+
+// The paragraph style names the paragraph; either kind of style replays its
+// formatting words.
+void SourceReader::applyStyle(const Style* style, bool paragraphStyle) {
+    if (style == nullptr || applyingStyle_)
+        return;
+    if (paragraphStyle)
+        state().paragraph.styleName = style->name;
+    applyingStyle_ = true;
+    for (const RtfToken& word : style->words)
+        if (const WordHandler handler = handlerOf(word.word))
+            handler(*this, word);
+    applyingStyle_ = false;
+}
+
 void SourceReader::startPictureScan() {
     flushText();
     if (pictureScan_)
@@ -290,9 +419,16 @@ void SourceReader::startPictureScan() {
 }
 
 void SourceReader::endPictureScan() {
-    if (auto picture = ParsePictureReference(*pictureScan_))
-        paragraph_.addPicture(std::move(picture->name), picture->place, pictureStyle_);
-    else
+    if (auto picture = ParsePictureReference(*pictureScan_)) {
+        const auto& pictures = topic_.pictures;
+        const auto same = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) {
+            return p.kind == PictureResource::Kind::file && p.name == picture->name;
+        });
+        const auto index = static_cast<int>(same - pictures.begin());
+        if (same == pictures.end())
+            topic_.pictures.push_back(PictureResource{.name = picture->name});
+        paragraph_.addPicture(std::move(picture->name), index, picture->place, pictureStyle_);
+    } else
         paragraph_.addText("{" + *pictureScan_ + "}", pictureStyle_);
     pictureScan_.reset();
 }

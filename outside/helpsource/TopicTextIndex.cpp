@@ -32,11 +32,9 @@ std::string folded(std::string_view text) {
     return out;
 }
 
-} // namespace
-
-std::string PlainText(const HelpTopic& topic) {
-    std::string text = topic.title;
-    for (const Paragraph& paragraph : topic.paragraphs) {
+// Each paragraph on a line of its own, a table's cells' paragraphs too.
+void appendParagraphs(std::string& text, const std::vector<Paragraph>& paragraphs) {
+    for (const Paragraph& paragraph : paragraphs) {
         text += '\n';
         for (const Inline& piece : paragraph.inlines) {
             if (piece.kind == Inline::Kind::text)
@@ -44,7 +42,16 @@ std::string PlainText(const HelpTopic& topic) {
             else if (piece.kind != Inline::Kind::picture)
                 text += ' ';
         }
+        for (const TableCell& cell : paragraph.cells)
+            appendParagraphs(text, cell.paragraphs);
     }
+}
+
+} // namespace
+
+std::string PlainText(const HelpTopic& topic) {
+    std::string text = topic.title;
+    appendParagraphs(text, topic.paragraphs);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "HelpFileLocator.h"
 
+#include "HelpTopics.h"
 #include "window/FolderSearch.h"
 
 #include <cstdlib>
@@ -34,7 +35,8 @@ std::optional<fs::path> LocateHelpFile(const std::string& name,
     if (name.empty())
         return std::nullopt;
     const fs::path written(name);
-    if (isFile(written))
+    // A help file not yet compiled is shown from its project's sources.
+    if (isFile(written) || ProjectFileOf(written))
         return written;
     if (written.has_parent_path())
         return window::findIgnoringCase(written.parent_path(), written.filename().string(), isFile);

@@ -1,11 +1,10 @@
 #pragma once
 
 // Where a help file named in a request lies. A name with a directory, or one
-// that exists as written, is taken as it is; a bare name is also looked for,
-// without regard to case, among the system's installed help files: the
-// folders named in PATHWISE_HELP_PATH (separated by ':'), then the folder
-// share/pathwise beside the program's folder (of an installation, and of a
-// build, which lays its tree out the same way).
+// that exists as written (or whose project lies beside it), is taken as it is; a bare name is also
+// looked for, without regard to case, among the system's installed help files: the folders named in
+// PATHWISE_HELP_PATH (separated by ':'), then the folder share/pathwise beside the program's folder
+// (of an installation, and of a build, which lays its tree out the same way).
 
 #include <filesystem>
 #include <optional>

@@ -8,6 +8,8 @@
 #include "window/HelpWindowClasses.h"
 #include "window/MessageBox.h"
 
+#include <utility>
+
 namespace pathwise::winhelp {
 
 using namespace window;
@@ -53,7 +55,7 @@ bool HelpViewer::open() {
 // a program that sees the viewer's window finds its help file registered.
 void HelpViewer::startWith(const std::optional<std::string>& file) {
     if (file && useFile(splitHelpFileName(*file).file))
-        showTopic({}, 0);
+        showContents({});
     main_.show(SW_SHOWNORMAL);
 }
 
@@ -81,11 +83,11 @@ void HelpViewer::carryOut(const Message& request) {
         return;
     case HELP_CONTEXT:
         if (useFile(name.file))
-            showTopic(name.window, request.lparam);
+            showNumber(name.window, request.lparam);
         return;
     case HELP_CONTENTS:
         if (useFile(name.file))
-            showTopic(name.window, 0);
+            showContents(name.window);
         return;
     case HELP_COMMAND:
         if (name.file.empty() || useFile(name.file))
@@ -106,7 +108,7 @@ void HelpViewer::pressed(int buttonId) {
 bool HelpViewer::ownCommand(int id) {
     switch (id) {
     case viewer_cmd::Contents:
-        showTopic({}, 0);
+        showContents({});
         return true;
     case viewer_cmd::Search:
         openSearch();
@@ -152,6 +154,7 @@ bool HelpViewer::useFile(const std::string& name) {
     auto opened = std::make_shared<const HelpFile>(name, *path);
     const bool change = file_ != nullptr;
     file_ = std::move(opened);
+    notice_ = file_->notice();
     back_.clear();
     if (change && extension_.wants(kWantsJumps))
         extension_.notify(Notice::ChangeFile);
@@ -169,13 +172,30 @@ TopicWindow* HelpViewer::windowNamed(const std::string& windowName) {
     return &secondary_;
 }
 
-void HelpViewer::showTopic(const std::string& windowName, int number) {
+// A program's help call by context number; one the file does not map is
+// told in the status line, not in a box the program would have to answer.
+void HelpViewer::showNumber(const std::string& windowName, std::int32_t number) {
     if (!file_)
         return;
-    if (!file_->has(number)) {
-        complain("The topic " + std::to_string(number) + " is not in " + file_->name() + ".");
+    if (const auto topic = file_->topicOfNumber(number))
+        showTopic(windowName, *topic);
+    else
+        main_.setStatus("The topic number " + std::to_string(number) + " is not in " +
+                        file_->name() + ".");
+}
+
+void HelpViewer::showContents(const std::string& windowName) {
+    if (!file_)
         return;
-    }
+    if (const auto topic = file_->startTopic())
+        showTopic(windowName, *topic);
+    else
+        main_.setStatus(file_->name() + " has no topics.");
+}
+
+void HelpViewer::showTopic(const std::string& windowName, int topic) {
+    if (!file_ || !file_->has(topic))
+        return;
     TopicWindow* window = windowNamed(windowName);
     if (window == nullptr)
         return;
@@ -184,13 +204,17 @@ void HelpViewer::showTopic(const std::string& windowName, int number) {
         extension_.notify(Notice::StartJump);
     if (window == &main_ && main_.shownNumber())
         back_.push_back(*main_.shownNumber());
-    TopicPage page = file_->page(number, app_.host());
+    TopicPage page = file_->page(topic, app_.host());
     const std::string title = page.title;
-    window->showPage(std::move(page), HotSpotsOf(file_->topics(), number));
+    window->showPage(std::move(page), file_->hotSpotsOf(topic));
     window->show(SW_SHOWNORMAL);
+    if (!notice_.empty())
+        main_.setStatus(std::exchange(notice_, {}));
     visited_.push_back(title);
     history_.add(title);
-    (void)extension_.displayText(static_cast<std::int16_t>(number));
+    // A topic the tracker does not list is not reported: no number is better than a wrong one.
+    if (const auto number = file_->reportedNumber(topic))
+        (void)extension_.displayText(static_cast<std::int16_t>(*number));
     if (extension_.wants(kWantsJumps))
         extension_.notify(Notice::EndJump);
 }
@@ -218,28 +242,28 @@ void HelpViewer::follow(const helpsource::Link& link, const std::string& fromWin
         showContext(link.window.empty() ? fromWindow : link.window, link.target);
 }
 
-std::optional<int> HelpViewer::numberOf(const std::string& contextString) {
+std::optional<int> HelpViewer::topicOf(const std::string& contextString) {
     if (!file_)
         return std::nullopt;
-    const auto number = file_->numberOf(contextString);
-    if (!number)
+    const auto topic = file_->topicOf(contextString);
+    if (!topic)
         complain("The topic " + contextString + " is not in " + file_->name() + ".");
-    return number;
+    return topic;
 }
 
 void HelpViewer::showContext(const std::string& windowName, const std::string& contextString) {
-    if (const auto number = numberOf(contextString))
-        showTopic(windowName, *number);
+    if (const auto topic = topicOf(contextString))
+        showTopic(windowName, *topic);
 }
 
 // A pop-up of a topic without text would be empty: the topic is shown instead.
 void HelpViewer::showPopup(const std::string& contextString, Point screen) {
-    const auto number = numberOf(contextString);
-    if (!number)
+    const auto topic = topicOf(contextString);
+    if (!topic)
         return;
-    TopicPage page = file_->page(*number, app_.host());
+    TopicPage page = file_->page(*topic, app_.host());
     if (page.text == nullptr) {
-        showTopic({}, *number);
+        showTopic({}, *topic);
         return;
     }
     (void)popup_.open(std::move(page), screen, main_.hwnd());
@@ -255,7 +279,7 @@ void HelpViewer::hotSpotChosen(const std::string& windowName, const HotSpot& spo
     }
     if (!file_ || !file_->has(spot.topic))
         return;
-    const TopicRecord& topic = file_->record(spot.topic);
+    const TopicRecord topic = file_->record(spot.topic);
     (void)messageBox(app_, main_.hwnd(),
                      topic.Title + "\nContext: " + topic.ContextString + "\nTopic " +
                          std::to_string(spot.topic),
@@ -282,7 +306,7 @@ void HelpViewer::runMacro(const std::string& text) {
         step(-1);
         return;
     case HelpMacro::contents:
-        showTopic({}, 0);
+        showContents({});
         return;
     case HelpMacro::back:
         goBack();

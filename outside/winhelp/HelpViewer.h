@@ -4,19 +4,20 @@
 // source text, see HelpFile.h), the history of visited topics, and the help
 // extension library it tells about every file and topic.
 //
-// Requests: HELP_CONTEXT shows a topic in the main window, or in the
-// secondary window for a file named "FILE>second"; HELP_CONTENTS shows topic
-// 0; HELP_COMMAND runs a macro (see HelpMacro.h) and answers 0 for one it
-// does not know, which it reports in a message box of its own; HELP_QUIT
-// closes the viewer.
+// Requests: HELP_CONTEXT shows the topic [MAP] gives the number (see
+// HelpFile.h) in the main window, or in the secondary window for a file named
+// "FILE>second", and tells of a number it does not know in the status line;
+// HELP_CONTENTS shows the file's first topic (CONTENTS=); HELP_COMMAND runs a macro (see
+// HelpMacro.h) and answers 0 for one it does not know, which it reports in a message box of its
+// own; HELP_QUIT closes the viewer.
 //
 // Hot spots are drawn in the colours WIN.INI gives at the start (see
 // HotSpotColours.h). In a topic's text: a jump shows its topic in the window it was clicked in (or
 // in the window its target names) like any topic shown, so the library hears of it and Back
 // returns; a pop-up shows its topic in a small window; the browse buttons follow the topic's browse
-// sequence, or the [MAP] order for a topic in none; Search (and Ctrl+F) lists the topics whose text
-// holds a phrase. A topic without text offers a jump to each of its subtopics and a pop-up of the
-// topic it belongs to (see HotSpots.h).
+// sequence, or the file's order for a topic in none; Search (and Ctrl+F) lists the topics whose
+// text holds a phrase. A topic without text offers a jump to each of its subtopics and a pop-up of
+// the topic it belongs to (see HotSpots.h).
 
 #include "HelpExtension.h"
 #include "HelpFile.h"
@@ -61,11 +62,13 @@ public:
 
 private:
     bool useFile(const std::string& name);
-    void showTopic(const std::string& windowName, int number);
+    void showNumber(const std::string& windowName, std::int32_t number);
+    void showContents(const std::string& windowName);
+    void showTopic(const std::string& windowName, int topic);
     void showContext(const std::string& windowName, const std::string& contextString);
     void showPopup(const std::string& contextString, window::Point screen);
     void hotSpotChosen(const std::string& windowName, const HotSpot& spot);
-    std::optional<int> numberOf(const std::string& contextString);
+    std::optional<int> topicOf(const std::string& contextString);
     TopicWindow* windowNamed(const std::string& windowName);
     bool ownCommand(int id);
     void runMacro(const std::string& text);
@@ -88,7 +91,8 @@ private:
     HotSpotColours hotSpotColours_; // as WIN.INI gave them at the start
     std::shared_ptr<const HelpFile> file_;
     std::vector<std::string> visited_;
-    std::vector<int> back_;
+    std::vector<int> back_; // topics, the last shown last
+    std::string notice_;    // told once the file's first topic shows
     bool ended_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 // Draws a laid-out topic: each piece of text in its font and colour, over
 // what is drawn or on a background colour of its own, each picture by its
-// key.
+// key, frames as four thin lines round their note, and a table's rules.
 
 #include "TopicLayout.h"
 #include "window/PaintContext.h"

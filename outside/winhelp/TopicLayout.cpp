@@ -20,6 +20,9 @@ namespace {
 constexpr int kTabGrid = 48;    // pixels between the default tab stops
 constexpr int kFloatGap = 6;    // between a picture at the margin and the text
 constexpr int kPictureText = 8; // half points of a missing picture's name, above the text's
+constexpr int kFrameMargin = 4; // between a frame and its note
+constexpr int kCellMargin = 2;  // above and below a cell's paragraphs
+constexpr window::Color kRuleColour = window::Color::rgb(0, 0, 0);
 
 int pixels(int twips) {
     return twips / 15;
@@ -67,7 +70,11 @@ private:
     void text(const Inline& piece);
     void tab();
     void picture(const Inline& piece);
+    void missingPicture(const Inline& piece);
     void marginPicture(const Inline& piece, const PagePicture& picture);
+    LaidPiece pictureOf(const Inline& piece, const PagePicture& picture, window::Rect box);
+    void row(const Paragraph& row);
+    void rule(window::Rect box);
     void place(Atom atom);
     void openLine();
     void closeLine();
@@ -98,6 +105,10 @@ private:
 };
 
 void LayoutWriter::paragraph(const Paragraph& paragraph) {
+    if (paragraph.isRow()) {
+        row(paragraph);
+        return;
+    }
     paragraph_ = &paragraph;
     const auto& format = paragraph.format;
     y_ += pixels(format.spaceBefore);
@@ -178,24 +189,83 @@ void LayoutWriter::tab() {
 void LayoutWriter::picture(const Inline& piece) {
     const PagePicture* found = page_.picture(piece.text);
     if (found == nullptr) {
-        helpsource::TextStyle style = piece.style;
-        style.halfPoints = std::max(2, style.halfPoints - kPictureText);
-        text(Inline{.kind = Inline::Kind::text,
-                    .text = "[" + piece.text + "]",
-                    .style = style,
-                    .link = piece.link});
+        missingPicture(piece);
         return;
     }
     if (piece.place != PicturePlace::character) {
         marginPicture(piece, *found);
         return;
     }
-    place(
-        Atom{.piece = pieceOf(LaidPiece::Kind::picture, {}, found->key, {}, {}, linkOf(piece.link)),
-             .width = found->size.width,
-             .fitWidth = found->size.width,
-             .height = found->size.height,
-             .ascent = found->size.height});
+    place(Atom{.piece = pictureOf(piece, *found, {}),
+               .width = found->size.width,
+               .fitWidth = found->size.width,
+               .height = found->size.height,
+               .ascent = found->size.height});
+}
+
+// A framed box as large as the picture's name, in a smaller size of the text.
+void LayoutWriter::missingPicture(const Inline& piece) {
+    const window::TextFont font =
+        FontFor({.face = piece.style.face,
+                 .halfPoints = std::max(2, piece.style.halfPoints - kPictureText)},
+                {});
+    measure_.setFont(font);
+    const window::Size size{measure_.textWidth(piece.text) + 2 * kFrameMargin,
+                            measure_.lineHeight() + kFrameMargin};
+    measure_.setFont(window::TextFont{});
+    place(Atom{.piece = pieceOf(LaidPiece::Kind::frame, {}, piece.text, font, kTopicTextColour,
+                                linkOf(piece.link)),
+               .width = size.width,
+               .fitWidth = size.width,
+               .height = size.height,
+               .ascent = size.height});
+}
+
+LaidPiece LayoutWriter::pictureOf(const Inline& piece, const PagePicture& picture,
+                                  window::Rect box) {
+    if (!picture.framed())
+        return pieceOf(LaidPiece::Kind::picture, box, picture.key, {}, {}, linkOf(piece.link));
+    const window::TextFont font =
+        FontFor({.face = piece.style.face,
+                 .halfPoints = std::max(2, piece.style.halfPoints - kPictureText)},
+                {});
+    return pieceOf(LaidPiece::Kind::frame, box, picture.note, font, kTopicTextColour,
+                   linkOf(piece.link));
+}
+
+void LayoutWriter::rule(window::Rect box) {
+    layout_.pieces.push_back(pieceOf(LaidPiece::Kind::rule, box, {}, {}, kRuleColour, -1));
+}
+
+// Each cell's paragraphs are a layout of their own, moved into the row.
+void LayoutWriter::row(const Paragraph& row) {
+    const int top = y_;
+    const int shift = std::max(0, -pixels(row.cells.front().left));
+    int bottom = top + 1;
+    for (const helpsource::TableCell& cell : row.cells) {
+        const int left = pixels(cell.left) + shift;
+        const int padding = pixels(cell.padding);
+        const int inner = std::max(1, pixels(cell.right) - pixels(cell.left) - 2 * padding);
+        TopicLayout laid = LayOutParagraphs(cell.paragraphs, inner, measure_, page_, colours_);
+        const int dx = left + padding;
+        const int dy = top + 1 + kCellMargin;
+        for (LaidPiece& piece : laid.pieces) {
+            piece.box = Rect{piece.box.left + dx, piece.box.top + dy, piece.box.right + dx,
+                             piece.box.bottom + dy};
+            if (piece.link >= 0)
+                piece.link = linkOf(laid.links[static_cast<std::size_t>(piece.link)]);
+            layout_.pieces.push_back(std::move(piece));
+        }
+        bottom = std::max(bottom, dy + laid.height + kCellMargin);
+    }
+    const int left = pixels(row.cells.front().left) + shift;
+    const int right = pixels(row.cells.back().right) + shift;
+    rule({left, top, right + 1, top + 1});
+    rule({left, bottom, right + 1, bottom + 1});
+    rule({left, top, left + 1, bottom + 1});
+    for (const helpsource::TableCell& cell : row.cells)
+        rule({pixels(cell.right) + shift, top, pixels(cell.right) + shift + 1, bottom + 1});
+    y_ = bottom + 1;
 }
 
 // A picture at a margin starts on the line being laid out when that line is
@@ -208,9 +278,8 @@ void LayoutWriter::marginPicture(const Inline& piece, const PagePicture& picture
     const bool left = piece.place == PicturePlace::left;
     const int x =
         left ? left_ + marginAt(true, y_) : right_ - marginAt(false, y_) - picture.size.width;
-    layout_.pieces.push_back(pieceOf(LaidPiece::Kind::picture,
-                                     Rect::at({std::max(0, x), y_}, picture.size), picture.key, {},
-                                     {}, linkOf(piece.link)));
+    layout_.pieces.push_back(
+        pictureOf(piece, picture, Rect::at({std::max(0, x), y_}, picture.size)));
     margins_.push_back(MarginPicture{left, y_, y_ + picture.size.height + kFloatGap,
                                      picture.size.width + kFloatGap});
     if (lineOpen_) { // the empty line starts beside the picture
@@ -268,6 +337,10 @@ void LayoutWriter::closeLine() {
     }
     for (const Atom& atom : atoms_) // a tall picture with text below its base line
         height = std::max(height, ascent - atom.ascent + atom.height);
+    if (const int spacing = pixels(paragraph_->format.lineSpacing); spacing > 0)
+        height = std::max(height, spacing);
+    else if (spacing < 0)
+        height = -spacing;
     while (!atoms_.empty() && atoms_.back().onlySpaces)
         atoms_.pop_back(); // no spaces at the end of a line
     if (!atoms_.empty() && atoms_.back().piece.kind == LaidPiece::Kind::text) {

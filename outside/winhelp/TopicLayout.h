@@ -11,7 +11,14 @@
 // picture {bmc} sits on the base line like a character; {bml} and {bmr}
 // stand at the left or right margin from the line they start on, and the
 // lines beside them are made narrower. Justified paragraphs are laid out
-// flush left. A picture that was not found shows its name in brackets.
+// flush left. A picture that was not found or cannot be read is a framed box
+// with its name; a picture the viewer does not draw (a metafile) a framed box
+// of its size with its note. A line spacing (\sl) makes a line at least or
+// exactly that high.
+//
+// A table row stands below the paragraph before it: each cell at its
+// edges' place, its paragraphs laid out for its width less its padding, the
+// row as high as its highest cell; thin rules frame the cells.
 
 #include "HelpTopic.h"
 #include "HotSpotColours.h"
@@ -29,11 +36,16 @@
 namespace pathwise::winhelp {
 
 struct LaidPiece {
-    enum class Kind { text, picture };
+    enum class Kind {
+        text,
+        picture,
+        frame, // a thin frame round the box, `text` inside it in `font`
+        rule,  // the box filled in `colour`: a table's line
+    };
 
     Kind kind = Kind::text;
     window::Rect box; // from the layout's top left corner
-    std::string text; // a text; a picture's key (see PagePicture)
+    std::string text; // a text; a picture's key (see PagePicture); a frame's note
     window::TextFont font;
     window::Color colour;
     int link = -1; // its hot spot: an index of TopicLayout::links

@@ -16,11 +16,16 @@ namespace pathwise::winhelp {
 
 using tracker::TopicRecord;
 
-// A picture found beside the project: the name the host draws it by (see
-// Host::addPicture) and its size.
+// A picture of the page: the name the host draws it by (see
+// Host::addPicture) and its size in pixels. A picture the viewer cannot
+// draw (a metafile) has no key and is shown as a framed box of its size
+// with `note` in it.
 struct PagePicture {
     std::string key;
     window::Size size;
+    std::string note{};
+
+    [[nodiscard]] bool framed() const { return key.empty(); }
 };
 
 struct TopicPage {
@@ -29,7 +34,8 @@ struct TopicPage {
     std::string title{}; // the source's title, else the [MAP] entry's
     std::shared_ptr<const helpsource::HelpSources> sources{}; // keeps `text` alive
     const helpsource::HelpTopic* text = nullptr;              // none: no source text
-    // By the name the text writes; a picture that was not found is missing.
+    // By the resource's name (see helpsource::PictureResource); a picture
+    // that was not found or cannot be read is missing.
     std::map<std::string, PagePicture, std::less<>> pictures{};
 
     [[nodiscard]] const PagePicture* picture(std::string_view name) const {

@@ -3,15 +3,20 @@
 // other programs, and loads the help extension library LODESTAR.
 //
 // When a viewer already runs, the file goes to it and this one ends.
+// "winhelp --check PROJECT.HPJ" lists a project's problems for its author,
+// without a window or a desktop.
 
 #include "HelpExtension.h"
 #include "HelpFileLocator.h"
 #include "HelpViewer.h"
+#include "ProjectCheckCommand.h"
 #include "qt/ChooseHost.h"
 #include "window/Application.h"
 #include "window/HelpRequest.h"
 
 #include <cstdio>
+#include <iostream>
+#include <string_view>
 
 using namespace pathwise;
 
@@ -26,6 +31,13 @@ int handOver(window::Application& app, window::Hwnd running, const char* file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--check") {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: winhelp --check PROJECT.HPJ\n");
+            return 2;
+        }
+        return winhelp::CheckProject(argv[2], std::cout);
+    }
     auto app = window::Application::start("WINHELP", qt::chooseHost(argc, argv));
     if (!app) {
         std::fprintf(stderr, "winhelp: cannot reach the desktop\n");

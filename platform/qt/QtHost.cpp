@@ -189,6 +189,14 @@ void QtHost::addPicture(const std::string& name, const std::filesystem::path& fi
         (void)bitmaps_.load(name, QString::fromStdString(file.string()));
 }
 
+void QtHost::addPictureBytes(const std::string& name, std::string_view bytes) {
+    if (bitmaps_.find(name) != nullptr)
+        return;
+    QImage image;
+    if (image.loadFromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        bitmaps_.add(name, std::move(image));
+}
+
 void QtHost::beep(Beep) {
     QApplication::beep();
 }

@@ -41,6 +41,7 @@ public:
     void drawNow(window::Application& app) override;
     void beep(window::Beep kind) override;
     void addPicture(const std::string& name, const std::filesystem::path& file) override;
+    void addPictureBytes(const std::string& name, std::string_view bytes) override;
     window::DialogBaseUnits
     dialogBaseUnits(const std::optional<window::DialogFont>& font) const override;
     window::OpenFileResult openFileDialog(window::Application& app,

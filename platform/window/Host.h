@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pathwise::window {
@@ -55,6 +56,8 @@ public:
     // A picture file that paint code then draws by `name` (drawBitmap). A host
     // that draws loads it; one that only records has nothing to load.
     virtual void addPicture(const std::string& /*name*/, const std::filesystem::path& /*file*/) {}
+    // The same for a picture given as the bytes of such a file (PNG, JPEG, GIF, BMP).
+    virtual void addPictureBytes(const std::string& /*name*/, std::string_view /*bytes*/) {}
 
     // What a host records for tests and automation: the text of a window's
     // last paint, and answers registered in advance for the next modal

@@ -38,7 +38,7 @@ TEST_P(ExampleSources, EveryTopicHasItsTextAndEveryHotSpotAndPictureItsTarget) {
         for (const auto& paragraph : text->paragraphs)
             for (const auto& piece : paragraph.inlines) {
                 if (piece.link.kind != helpsource::Link::Kind::none) {
-                    EXPECT_TRUE(file.numberOf(piece.link.target)) << piece.link.target;
+                    EXPECT_TRUE(file.topicOf(piece.link.target)) << piece.link.target;
                 }
                 if (piece.kind == helpsource::Inline::Kind::picture) {
                     EXPECT_NE(page.picture(piece.text), nullptr) << piece.text;

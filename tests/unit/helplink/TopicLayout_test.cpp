@@ -2,6 +2,7 @@
 // character of a 10-point text is 8 pixels wide, its line 16 pixels high with
 // the base line 12 pixels down. Each case is written as the pieces' lines:
 //   x y "text" (font) ->link      or      x y picture KEY WxH
+//   x y frame "note" WxH          or      x y rule WxH
 
 #include "HelpSourceReader.h"
 #include "TopicLayout.h"
@@ -30,9 +31,14 @@ Lines pieces(const TopicLayout& layout) {
     Lines out;
     for (const LaidPiece& piece : layout.pieces) {
         std::string line = std::to_string(piece.box.left) + " " + std::to_string(piece.box.top);
+        const std::string size =
+            std::to_string(piece.box.width()) + "x" + std::to_string(piece.box.height());
         if (piece.kind == LaidPiece::Kind::picture)
-            line += " picture " + piece.text + " " + std::to_string(piece.box.width()) + "x" +
-                    std::to_string(piece.box.height());
+            line += " picture " + piece.text + " " + size;
+        else if (piece.kind == LaidPiece::Kind::frame)
+            line += " frame \"" + piece.text + "\" " + size;
+        else if (piece.kind == LaidPiece::Kind::rule)
+            line += " rule " + size;
         else
             line += " \"" + piece.text + "\" (" + window::formatTextFont(piece.font) + ")";
         if (piece.link >= 0)
@@ -88,9 +94,41 @@ TEST(TopicLayoutTest, PicturesStandOnTheBaseLineOrAtAMargin) {
                                   "44 18 \" oven\" (sans-20)",
                                   "0 34 picture /p/left.png 40x40",
                                   "46 34 \"Beside it\" (sans-20)",
-                                  // a missing picture's name, four points smaller
-                                  "46 50 \"[gone.png]\" (sans-12)",
+                                  // a missing picture's name framed, four points smaller
+                                  "46 50 frame \"gone.png\" 48x14",
                               }));
+}
+
+TEST(TopicLayoutTest, AMetafileIsAFramedBoxOfItsSizeAndLinesKeepTheirSpacing) {
+    TopicPage page;
+    page.pictures["picture 1"] = PagePicture{{}, {96, 48}, "metafile"};
+    const TopicLayout layout = layOut(
+        "{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 0100}\\par\\sl-480 Tall\\par", 400, page);
+    EXPECT_EQ(pieces(layout), (Lines{"0 0 frame \"metafile\" 96x48", "0 48 \"Tall\" (sans-20)"}));
+    EXPECT_EQ(layout.height, 48 + 32);
+}
+
+// Cells at their edges (twips / 15) less the row's left edge, padded by
+// \trgaph; rules above, below and at every edge; the row as high as its
+// highest cell and a jump in a cell still a jump.
+TEST(TopicLayoutTest, ATableRowIsAGridOfCells) {
+    const TopicLayout layout =
+        layOut("\\trowd\\trgaph90\\trleft-90\\cellx1410\\cellx2910"
+               "\\pard\\intbl Rye flour mix\\cell {\\uldb Salt}{\\v gl_salt}\\cell\\row"
+               "\\pard After\\par",
+               400);
+    EXPECT_EQ(pieces(layout), (Lines{
+                                  "6 3 \"Rye flour\" (sans-20)",
+                                  "6 19 \"mix\" (sans-20)",
+                                  "106 3 \"Salt\" (sans-20-underline) ->gl_salt",
+                                  "0 0 rule 201x1",
+                                  "0 37 rule 201x1",
+                                  "0 0 rule 1x38",
+                                  "100 0 rule 1x38",
+                                  "200 0 rule 1x38",
+                                  "0 38 \"After\" (sans-20)",
+                              }));
+    EXPECT_EQ(layout.linkAt({110, 8})->target, "gl_salt");
 }
 
 } // namespace
