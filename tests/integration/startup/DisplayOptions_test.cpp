@@ -6,6 +6,8 @@
 #include "TrackerCommands.h"
 #include "TrackerSystem.h"
 
+#include <sys/stat.h>
+
 namespace pathwise::testing {
 namespace {
 
@@ -135,6 +137,47 @@ TEST_F(DisplayOptionsTest, WinHelpColoursRestartTheViewerWhichDrawsItsHotSpotsIn
                   winIni.end())
             << key;
     EXPECT_EQ(projectKey("IndentPoints"), "12") << "command 23 still saves";
+}
+
+// A read-only project file and WIN.INI: each change holds for the session,
+// and the user is told once per file that it cannot be saved.
+TEST_F(DisplayOptionsTest, SettingsThatCannotBeSavedHoldForTheSessionAndAreToldOncePerFile) {
+    const auto project = project_.path() / "DEMO.HPJ";
+    const auto winIni = settings_.path() / "WIN.INI";
+    writeWinIni("UseColours=1\n");
+    const std::string projectBefore = readTextFile(project);
+    ::chmod(project.c_str(), 0444);
+    ::chmod(winIni.c_str(), 0444);
+    startViewerOnDemo(demo_);
+    const std::string outline = startFirstTracker();
+    ASSERT_TRUE(placeBecomes(outline, "Welcome to Ovenbird", "32 18"));
+
+    const auto toldAbout = [&](const std::filesystem::path& file) {
+        return messageBoxHolding("cannot be saved in " + file.string());
+    };
+    for (const char* spacing : {"25", "30"}) {
+        const std::string dialog = openOptions(outline);
+        ASSERT_FALSE(dialog.empty());
+        ASSERT_EQ(runDeskctl({"settext", dialog + ":204", spacing}).status, 0);
+        ASSERT_EQ(runDeskctl({"key", dialog, "Esc", "--post"}).status, 0);
+        if (std::string(spacing) == "25") {
+            const auto box = toldAbout(project);
+            ASSERT_TRUE(box.has_value());
+            EXPECT_TRUE(contains(*box, "\"Settings Not Saved\"")) << *box;
+            ASSERT_EQ(runDeskctl({"answer", box->substr(0, box->find(' ')), "OK"}).status, 0);
+        }
+        EXPECT_TRUE(placeBecomes(outline, "Welcome to Ovenbird", std::string("32 ") + spacing));
+    }
+    EXPECT_TRUE(deskctlLines({"msgboxes"}).empty()) << "told once for the project file";
+
+    ASSERT_EQ(runDeskctl({"command", outline, std::to_string(cmd::UseColours)}).status, 0);
+    const auto box = toldAbout(winIni);
+    ASSERT_TRUE(box.has_value());
+    ASSERT_EQ(runDeskctl({"answer", box->substr(0, box->find(' ')), "OK"}).status, 0);
+    EXPECT_TRUE(waitUntil([&] { return !contains(menuLine(outline, "item 143"), "checked"); },
+                          10s));
+    EXPECT_EQ(readTextFile(project), projectBefore);
+    EXPECT_EQ(readTextFile(winIni), "[LODESTAR]\nUseColours=1\n");
 }
 
 } // namespace

@@ -44,6 +44,18 @@ TEST_F(StartupTest, TheViewersWindowShowsOnlyOnceItsHelpFileIsRegistered) {
     EXPECT_TRUE(contains(deskctlLine({"title", viewer}), "BIG.HLP"));
 }
 
+// The desktop knows the tracker by its application's name; other programs
+// go by their module names.
+TEST_F(StartupTest, TheDesktopKnowsTheTrackerByItsName) {
+    startViewerOnDemo();
+    (void)startFirstTracker();
+    Lines names;
+    for (const auto& line : deskctlLines({"programs"}))
+        if (!line.starts_with("DESKCTL ") && !line.starts_with("LODECALLER "))
+            names.push_back(line.substr(0, line.find(' ')) + line.substr(line.find(" \"")));
+    EXPECT_EQ(names, (Lines{"WINHELP \"WINHELP\"", "PATHWISE \"Pathwise: WinHelp extension\""}));
+}
+
 TEST_F(StartupTest, TheFirstActivationRunsTheStartUpMacroAndOffersTheLastFile) {
     // A copy of the demo whose project runs the history macro at start-up.
     const auto demo = settings_.path() / "demo";
