@@ -19,7 +19,7 @@ using namespace pathwise;
 namespace {
 
 constexpr int kFiles = 20;
-constexpr int kTopicsPerFile = 46;
+constexpr int kTopicsPerFile = 56; // about 250 KB a file
 constexpr int kRepetitions = 5;
 
 // A 4 by 4 pixel PNG, as Word embeds a picture (\pngblip, in hex).
