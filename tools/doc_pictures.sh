@@ -13,6 +13,8 @@
 #                     spacing, which the outline shows while the dialog is open
 #   picture-bar.png   a demo picture in the image viewer, magnified three times, with
 #                     its control bar, from the word processor's picture step
+#   contents-pane.png the viewer's Contents pane on the workshop-style fixture
+#                     project, its books opened
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${PATHWISE_BUILD_DIR:-build}/bin"
@@ -71,3 +73,12 @@ printf '%s\n' "wait Dialog WinGIFControl" "wait NoSuchWindow --timeout=700" "pre
     > "$steps"
 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/picture-bar.png \
     "$bin/wordproc" picture examples/demo/LOAF.PNG
+
+# The viewer on the workshop-style project: Ctrl+T opens the Contents pane
+# (posted: the pane is modal), Enter opens the first book, then the book
+# "Tools" (the third row) is opened too.
+fresh
+printf '%s\n' "key @MS_WINHELP Ctrl+T --post" "wait WinHelpContents" "key @WinHelpContents Enter" \
+    "select @WinHelpContents:101 2" "key @WinHelpContents Enter" > "$steps"
+SCREEN_SIZE=640x460 SCREENSHOT_STEPS="$steps" bash tools/screenshot.sh docs/contents-pane.png \
+    "$bin/winhelp" tests/fixtures/kestrel/KESTREL.HLP

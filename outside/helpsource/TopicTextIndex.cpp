@@ -1,5 +1,7 @@
 #include "TopicTextIndex.h"
 
+#include "CaseFolding.h"
+
 namespace pathwise::helpsource {
 
 namespace {
@@ -8,8 +10,8 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Lower-case ASCII letters, one space for each run of white space (and for a
-// no-break space), none at either end.
+// One space for each run of white space (and for a no-break space), none at
+// either end; then letters folded to small ones.
 std::string folded(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -27,9 +29,9 @@ std::string folded(std::string_view text) {
         if (space)
             out += ' ';
         space = false;
-        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        out += c;
     }
-    return out;
+    return FoldedCase(out);
 }
 
 // Each paragraph on a line of its own, a table's cells' paragraphs too.

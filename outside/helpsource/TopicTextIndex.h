@@ -1,8 +1,9 @@
 #pragma once
 
 // The full-text search of a help file's topics: which topics' title or text
-// holds a phrase. Letters match without regard to case (ASCII letters), and
-// any run of spaces, tabs and line breaks matches any other.
+// holds a phrase. Letters match without regard to case, in every script (see
+// CaseFolding.h), and any run of spaces, tabs and line breaks matches any
+// other.
 
 #include "HelpTopic.h"
 

@@ -73,6 +73,18 @@ void HelpFile::listTopics() {
     }
 }
 
+const helpsource::ContentsFile* HelpFile::contents() const {
+    return project_ && project_->contents() ? &*project_->contents() : nullptr;
+}
+
+std::string HelpFile::title() const {
+    if (project_ && !project_->project().options().title.empty())
+        return project_->project().options().title;
+    if (const auto* file = contents(); file != nullptr && !file->title().empty())
+        return file->title();
+    return name_;
+}
+
 const helpsource::HelpSources* HelpFile::sources() const {
     return project_ && project_->project().hasFiles() ? project_->sources().get() : nullptr;
 }

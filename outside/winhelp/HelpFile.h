@@ -61,6 +61,11 @@ public:
     // What the viewer tells once the file opens: the sources it cannot show.
     const std::string& notice() const { return notice_; }
 
+    // The contents file (.CNT); null for a project without one.
+    const helpsource::ContentsFile* contents() const;
+    // The file's title for captions: TITLE=, else the contents file's, else its name.
+    std::string title() const;
+
     // The sources; null for a project without [FILES].
     const helpsource::HelpSources* sources() const;
 

@@ -1,9 +1,12 @@
 #include "HelpViewer.h"
 
+#include "ContentsDialog.h"
 #include "HelpFileLocator.h"
+#include "IndexDialog.h"
 #include "TopicSearchDialog.h"
 #include "ViewerButtons.h"
 #include "window/Application.h"
+#include "window/AsciiCase.h"
 #include "window/HelpRequest.h"
 #include "window/HelpWindowClasses.h"
 #include "window/MessageBox.h"
@@ -47,7 +50,9 @@ bool HelpViewer::open() {
         return false;
     buttons_ = MakeViewerButtons(app_, main_.hwnd());
     app_.setAccelerators(AcceleratorTable{
-        Accelerator::virtualKey('F', viewer_cmd::Search, KeyModifiers{.control = true})});
+        Accelerator::virtualKey('F', viewer_cmd::Search, KeyModifiers{.control = true}),
+        Accelerator::virtualKey('T', viewer_cmd::Contents, KeyModifiers{.control = true}),
+        Accelerator::virtualKey('I', viewer_cmd::Index, KeyModifiers{.control = true})});
     return true;
 }
 
@@ -108,7 +113,10 @@ void HelpViewer::pressed(int buttonId) {
 bool HelpViewer::ownCommand(int id) {
     switch (id) {
     case viewer_cmd::Contents:
-        showContents({});
+        openHelpTopics(Pane::contents);
+        return true;
+    case viewer_cmd::Index:
+        openHelpTopics(Pane::index);
         return true;
     case viewer_cmd::Search:
         openSearch();
@@ -156,6 +164,7 @@ bool HelpViewer::useFile(const std::string& name) {
     file_ = std::move(opened);
     notice_ = file_->notice();
     back_.clear();
+    toldMacros_.clear();
     if (change && extension_.wants(kWantsJumps))
         extension_.notify(Notice::ChangeFile);
     (void)extension_.registerFile(name);
@@ -217,6 +226,23 @@ void HelpViewer::showTopic(const std::string& windowName, int topic) {
         (void)extension_.displayText(static_cast<std::int16_t>(*number));
     if (extension_.wants(kWantsJumps))
         extension_.notify(Notice::EndJump);
+    runEntryMacros(topic);
+}
+
+// A macro may show another topic: that topic's own entry macros do not run.
+void HelpViewer::runEntryMacros(int topic) {
+    const helpsource::HelpTopic* text = file_->textOf(topic);
+    if (text == nullptr || inEntryMacros_)
+        return;
+    inEntryMacros_ = true;
+    const std::vector<std::string> macros = text->entryMacros; // the file may change meanwhile
+    for (const std::string& macro : macros) {
+        if (ParseHelpMacro(macro) != HelpMacro::unknown)
+            runMacro(macro);
+        else if (toldMacros_.insert(macro).second)
+            main_.setStatus("Unknown help macro: " + macro);
+    }
+    inEntryMacros_ = false;
 }
 
 // ---- hot spots -------------------------------------------------------------------
@@ -352,7 +378,11 @@ void HelpViewer::print() {
         complain("There is no topic to print.");
         return;
     }
-    main_.setStatus(printer_->print({*main_.shownNumber(), topic->Title, topic->ContextString}));
+    main_.setStatus(printer_->print({.number = *main_.shownNumber(),
+                                     .title = topic->Title,
+                                     .context = topic->ContextString,
+                                     .shown = main_.shownPage(),
+                                     .colours = hotSpotColours_}));
 }
 
 void HelpViewer::openHistory() {
@@ -370,6 +400,60 @@ void HelpViewer::openSearch() {
     TopicSearchDialog dialog(app_, main_.hwnd(), *file);
     if (dialog.execute() == IDOK && dialog.chosen() && file == file_)
         showTopic({}, *dialog.chosen());
+}
+
+// ---- the Help Topics panes ------------------------------------------------------
+
+// The Contents and the Index lead to each other until one ends; without a
+// contents file, Contents shows the contents topic.
+void HelpViewer::openHelpTopics(Pane pane) {
+    if (!file_)
+        return;
+    const std::shared_ptr<const HelpFile> file = file_; // the file listed, whatever comes
+    for (;;) {
+        if (pane == Pane::contents && file->contents() == nullptr) {
+            showContents({});
+            return;
+        }
+        const int result = pane == Pane::contents ? runContentsPane(*file) : runIndexPane(*file);
+        if (result != kShowOtherPane || file != file_)
+            return;
+        pane = pane == Pane::contents ? Pane::index : Pane::contents;
+    }
+}
+
+int HelpViewer::runContentsPane(const HelpFile& file) {
+    ContentsDialog dialog(app_, main_.hwnd(), file.title(), *file.contents());
+    const int result = dialog.execute();
+    if (result == IDOK && dialog.chosen() != nullptr && &file == file_.get())
+        showContentsPage(*dialog.chosen());
+    return result;
+}
+
+int HelpViewer::runIndexPane(const HelpFile& file) {
+    IndexDialog dialog(app_, main_.hwnd(), file.title(), file);
+    const int result = dialog.execute();
+    if (result == IDOK && dialog.chosen() && &file == file_.get())
+        showTopic({}, *dialog.chosen());
+    return result;
+}
+
+// A page of another help file is a jump to it; ">main" is the main window.
+void HelpViewer::showContentsPage(const helpsource::ContentsEntry& page) {
+    const std::string windowName = equalsIgnoringCase(page.window, "main") ? "" : page.window;
+    if (!page.file.empty() && !equalsIgnoringCase(page.file, file_->name())) {
+        follow({.kind = helpsource::Link::Kind::jump,
+                .target = page.context,
+                .window = windowName,
+                .file = page.file},
+               {}, {});
+        return;
+    }
+    if (const auto topic = file_->topicOf(page.context))
+        showTopic(windowName, *topic);
+    else
+        main_.setStatus("The page " + page.title + " names the unknown topic " + page.context +
+                        ".");
 }
 
 void HelpViewer::complain(const std::string& text) {

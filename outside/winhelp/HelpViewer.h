@@ -18,6 +18,12 @@
 // sequence, or the file's order for a topic in none; Search (and Ctrl+F) lists the topics whose
 // text holds a phrase. A topic without text offers a jump to each of its subtopics and a pop-up of
 // the topic it belongs to (see HotSpots.h).
+//
+// Contents (and Ctrl+T) opens the Contents pane when the file has a contents file (see
+// ContentsDialog.h), else shows the contents topic; Index (and Ctrl+I) opens the Index pane (see
+// IndexDialog.h). A page of the contents whose topic the file lacks is told in the status line.
+// A topic's entry macros ('!' footnotes) run when it shows, in order; one the viewer does not know
+// is told once in the status line. Entry macros do not run for a topic that one of them shows.
 
 #include "HelpExtension.h"
 #include "HelpFile.h"
@@ -32,6 +38,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +84,12 @@ private:
     void print();
     void openHistory();
     void openSearch();
+    enum class Pane { contents, index };
+    void openHelpTopics(Pane pane);
+    int runContentsPane(const HelpFile& file);
+    int runIndexPane(const HelpFile& file);
+    void showContentsPage(const helpsource::ContentsEntry& page);
+    void runEntryMacros(int topic);
     void complain(const std::string& text);
 
     Application& app_;
@@ -94,6 +107,8 @@ private:
     std::vector<int> back_; // topics, the last shown last
     std::string notice_;    // told once the file's first topic shows
     bool ended_ = false;
+    bool inEntryMacros_ = false;
+    std::set<std::string> toldMacros_; // unknown entry macros told for this file
 };
 
 } // namespace pathwise::winhelp

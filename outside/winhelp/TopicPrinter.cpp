@@ -16,7 +16,7 @@ std::string RecordingPrinter::setup() {
 
 std::unique_ptr<TopicPrinter> MakeTopicPrinter(window::Application& app) {
     if (std::string_view(app.host().name()) == "qt")
-        return MakeQtTopicPrinter();
+        return MakeQtTopicPrinter(app);
     return std::make_unique<RecordingPrinter>();
 }
 

@@ -83,6 +83,10 @@ std::optional<TopicRecord> TopicWindow::shownTopic() const {
     return view_.showing() ? std::optional<TopicRecord>(view_.page().record) : std::nullopt;
 }
 
+const TopicPage* TopicWindow::shownPage() const {
+    return view_.showing() ? &view_.page() : nullptr;
+}
+
 void TopicWindow::setStatus(std::string status) {
     status_ = std::move(status);
     invalidate();

@@ -55,6 +55,8 @@ public:
     // The topic shown, if any: its number and [MAP] entry.
     std::optional<int> shownNumber() const;
     std::optional<TopicRecord> shownTopic() const;
+    // The page shown, if any.
+    const TopicPage* shownPage() const;
 
     void setStatus(std::string status);
 

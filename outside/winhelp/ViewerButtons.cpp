@@ -10,8 +10,9 @@ using namespace window;
 
 namespace {
 
-constexpr std::array<ViewerButton, 6> kOwnButtons{{
+constexpr std::array<ViewerButton, 7> kOwnButtons{{
     {viewer_cmd::Contents, "C&ontents", ""},
+    {viewer_cmd::Index, "&Index", ""},
     {viewer_cmd::Search, "&Search", ""},
     {viewer_cmd::Back, "&Back", ""},
     {viewer_cmd::History, "Histor&y", ""},
@@ -34,7 +35,7 @@ constexpr std::array<ViewerButton, 11> kLibraryButtons{{
 }};
 
 constexpr int kPerRow = 6;
-constexpr int kWidth = 96;
+constexpr int kWidth = 82;
 constexpr int kHeight = 24;
 constexpr int kGap = 4;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The buttons of the viewer's main window: first the viewer's own (contents,
-// search, back, history and the browse sequence), then those of the help
+// index, search, back, history and the browse sequence), then those of the help
 // extension library, each of which calls one export of the library, as a
 // help file's button macros would.
 
@@ -14,7 +14,8 @@
 
 namespace pathwise::winhelp {
 
-// The viewer's own commands: its buttons, and Ctrl+F for the search.
+// The viewer's own commands: its buttons, Ctrl+T for the contents, Ctrl+I for
+// the index and Ctrl+F for the search.
 namespace viewer_cmd {
 inline constexpr int Contents = 420;
 inline constexpr int Search = 421;
@@ -22,6 +23,7 @@ inline constexpr int Back = 422;
 inline constexpr int History = 423;
 inline constexpr int BrowsePrevious = 424;
 inline constexpr int BrowseNext = 425;
+inline constexpr int Index = 426;
 } // namespace viewer_cmd
 
 struct ViewerButton {

@@ -76,5 +76,37 @@ TEST(HelpSourcesTest, TheSearchFindsAPhraseInTitlesAndTextIgnoringCaseAndSpacing
     EXPECT_TRUE(index.find("   ").empty());
 }
 
+// Each row: a topic written in a code page, and a phrase typed in the other
+// case that finds it.
+struct CaseRow {
+    const char* name;
+    const char* source;
+    const char* phrase;
+};
+
+class SearchCaseTest : public ::testing::TestWithParam<CaseRow> {};
+
+TEST_P(SearchCaseTest, APhraseInTheOtherCaseFindsTheTopic) {
+    const auto topics = ReadHelpSource(GetParam().source);
+    const TopicTextIndex index(topics);
+    EXPECT_EQ(index.find(GetParam().phrase), (std::vector<std::size_t>{1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SearchCaseTest,
+    ::testing::Values(
+        CaseRow{"LatinAccents",
+                "{\\rtf1\\ansi\\ansicpg1252 Caf\\'e9\\page \\'c9CLAIR au caf\\'c9\\par}",
+                "\xC3\xA9"
+                "clair"}, // éclair
+        CaseRow{"Greek", "{\\rtf1\\ansi\\ansicpg1253 \\'e1\\page \\'d9\\'cc\\'c5\\'c3\\'c1\\par}",
+                "\xCF\x89\xCE\xBC\xCE\xB5\xCE\xB3\xCE\xB1"}, // ωμεγα
+        CaseRow{"Cyrillic", "{\\rtf1\\ansi\\ansicpg1251 \\'e0\\page \\'c4\\'ce\\'cc\\par}",
+                "\xD0\xB4\xD0\xBE\xD0\xBC"}, // дом
+        CaseRow{"SmallTypedCapitalFound",
+                "{\\rtf1\\ansi\\ansicpg1252 x\\page caf\\'e9 cr\\'e8me\\par}",
+                "CAF\xC3\x89 CR\xC3\x88ME"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace pathwise::helpsource
