@@ -241,5 +241,70 @@ TEST_F(AdoptTest, AReadOnlyProjectIsToldAndLeftAlone) {
     EXPECT_FALSE(fs::exists(project + ".bak"));
 }
 
+// Where a window's last paint drew exactly this text, as "X Y"; empty when it did not.
+std::string placeOf(const std::string& hwnd, const std::string& kind, const std::string& text) {
+    for (const auto& line : deskctlLines({"paint", hwnd})) {
+        const auto quote = line.find(" \"" + text + "\"");
+        if (line.starts_with(kind + " ") && quote != std::string::npos)
+            return line.substr(kind.size() + 1, quote - kind.size() - 1);
+    }
+    return {};
+}
+
+int xOf(const std::string& place) {
+    return place.empty() ? -1 : std::stoi(place.substr(0, place.find(' ')));
+}
+
+// The title under the tracker's selection bar: the row not on white.
+std::string selectedTitle(const std::string& outline) {
+    for (const auto& line : deskctlLines({"paint", outline}))
+        if (line.starts_with("text ") && !contains(line, "bg=ffffff"))
+            return line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+    return {};
+}
+
+TEST_F(AdoptTest, TheTrackerOutlinesAnAdoptedProjectAndFollowsTheViewer) {
+    const std::string project = copyOsprey();
+    ASSERT_EQ(adopt({project}).status, 0);
+    start("winhelp", {(dir_ / "OSPREY.HLP").string()});
+    const std::string viewer = windowOf("MS_WINHELP");
+    ASSERT_FALSE(viewer.empty());
+    ASSERT_TRUE(paintShows(viewer, "Osprey Notes keeps short notes"));
+    start("pathwise", {});
+    const std::string outline = windowOf("TrackerMain");
+    ASSERT_FALSE(outline.empty());
+    EXPECT_TRUE(titleBecomes(outline, "Tracker: OSPREY.HLP"));
+
+    // The rows and their levels as the contents file gives them: the tags,
+    // which it leaves out, under the topic before them.
+    const Lines titles{"Osprey Notes Help", "Writing a note", "Saving notes", "Tags",
+                       "Index of topics"};
+    EXPECT_TRUE(waitUntil([&] { return rowsOf(outline) == titles; }, 10s))
+        << joinedLines(rowsOf(outline));
+    std::vector<int> x;
+    for (const std::string& title : titles)
+        x.push_back(xOf(placeOf(outline, "text", title)));
+    // Ten pixels of indent a level, a row's mark before its text; the
+    // first row is the outline's root and has no mark.
+    EXPECT_EQ(x, (std::vector<int>{10, 40, 40, 50, 30}));
+
+    // The viewer reports the topics it shows by their entries' positions.
+    EXPECT_TRUE(waitUntil([&] { return selectedTitle(outline) == "Osprey Notes Help"; }, 10s));
+    std::string jump;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(jump = placeOf(viewer, "transparent-text", "Saving notes")).empty(); },
+        10s));
+    std::istringstream at(jump);
+    int jumpX = 0;
+    int jumpY = 0;
+    at >> jumpX >> jumpY;
+    ASSERT_EQ(
+        runDeskctl({"click", viewer, std::to_string(jumpX + 4), std::to_string(jumpY + 4)}).status,
+        0);
+    EXPECT_TRUE(paintShows(viewer, "Notes are saved as you type."));
+    EXPECT_TRUE(waitUntil([&] { return selectedTitle(outline) == "Saving notes"; }, 10s))
+        << selectedTitle(outline);
+}
+
 } // namespace
 } // namespace pathwise::testing
