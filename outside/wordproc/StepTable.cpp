@@ -8,8 +8,8 @@ namespace pathwise::wordproc {
 
 const std::vector<StepSpec>& stepTable() {
     static const std::vector<StepSpec> steps{
-        mapStep(),  keywordStep(), goToStep(),   crossReferenceStep(),
-        pageStep(), zoomStep(),    pictureStep()};
+        mapStep(),  keywordStep(), goToStep(),    crossReferenceStep(),
+        pageStep(), zoomStep(),    pictureStep(), adoptStep()};
     return steps;
 }
 

@@ -13,5 +13,6 @@ StepSpec crossReferenceStep(); // CrossReferenceStep.cpp
 StepSpec pageStep();           // DialogSteps.cpp
 StepSpec zoomStep();           // DialogSteps.cpp
 StepSpec pictureStep();        // PictureStep.cpp
+StepSpec adoptStep();          // AdoptStep.cpp
 
 } // namespace pathwise::wordproc
