@@ -71,9 +71,27 @@ Status DesktopClient::write(const std::vector<std::uint8_t>& frame) {
     return Ok{};
 }
 
+// Routes the frames read, up to and with the first reply: the caller takes
+// its reply (and records, say, the window it made) before a message sent
+// after it is served.
+void DesktopClient::routeUpToAReply() {
+    while (!unrouted_.empty()) {
+        RawFrame frame = std::move(unrouted_.front());
+        unrouted_.pop_front();
+        const bool reply = frame.seq != 0;
+        route(std::move(frame));
+        if (reply)
+            return;
+    }
+}
+
 Status DesktopClient::readSome(int timeoutMs) {
     if (!socket_.valid())
         return Error{"desktop service: not connected"};
+    if (!unrouted_.empty()) {
+        routeUpToAReply();
+        return Ok{};
+    }
     pollfd p{socket_.get(), POLLIN, 0};
     int ready = ::poll(&p, 1, timeoutMs);
     if (ready < 0 && errno != EINTR)
@@ -92,7 +110,8 @@ Status DesktopClient::readSome(int timeoutMs) {
     if (reader_.broken())
         return lost("malformed frame from the service");
     while (auto frame = reader_.next())
-        route(std::move(*frame));
+        unrouted_.push_back(std::move(*frame));
+    routeUpToAReply();
     return Ok{};
 }
 
@@ -157,6 +176,9 @@ Status DesktopClient::pump(std::chrono::milliseconds wait) {
     auto read = readSome(static_cast<int>(wait.count()));
     if (!read)
         return read;
+    // Outside a call no reply is awaited: route all that was read.
+    while (!unrouted_.empty())
+        routeUpToAReply();
     // Take whatever else is already there without waiting.
     while (socket_.valid()) {
         pollfd p{socket_.get(), POLLIN, 0};
@@ -164,6 +186,8 @@ Status DesktopClient::pump(std::chrono::milliseconds wait) {
             break;
         if (auto more = readSome(0); !more)
             return more;
+        while (!unrouted_.empty())
+            routeUpToAReply();
     }
     return Ok{};
 }

@@ -91,6 +91,9 @@ public:
     Rect screenRect();
     Status setScreenRect(Rect rect);
     Status ping();
+    // Frames read but not routed yet (they came after a reply): a wait for
+    // input must take them before it sleeps.
+    bool hasUnrouted() const { return !unrouted_.empty(); }
     // Gives this program the name it goes by on the desktop.
     Status nameProgram(const std::string& name);
     // The programs connected, in the order they connected.
@@ -113,6 +116,7 @@ private:
     template <class T> Result<typename MessageTraits<T>::Reply> call(const T& request);
     Status write(const std::vector<std::uint8_t>& frame);
     Status readSome(int timeoutMs);
+    void routeUpToAReply();
     void route(RawFrame frame);
     void answer(const SendEvent& event);
     Status lost(const std::string& why);
@@ -121,6 +125,7 @@ private:
     FrameReader reader_;
     std::deque<Fd> fds_;
     std::map<std::uint32_t, RawFrame> replies_;
+    std::deque<RawFrame> unrouted_; // read, not routed yet: see routeUpToAReply
     std::deque<DesktopEvent> events_;
     std::uint32_t nextSeq_ = 1;
     std::uint32_t clientId_ = 0;

@@ -13,7 +13,7 @@ namespace pathwise::qt {
 using namespace std::chrono_literals;
 
 void waitForQtInput(window::Application& app, std::chrono::milliseconds limit) {
-    if (limit <= 0ms) {
+    if (limit <= 0ms || app.desktop().hasUnrouted()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         (void)app.takeDesktopEvents(0ms);
         return;
