@@ -20,7 +20,7 @@ done
 # its objects again (the package build's flags name the folder).
 STAGE=$BUILD_DIR/debian-package
 COPY=$STAGE/pathwise
-rm -rf "$STAGE"
+# The packages stay in $STAGE (for lintian, for a look) until the next run.
 mkdir -p "$COPY"
 if git -C "$SOURCE_DIR" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
     # The tracked files as they are now, nothing the build or an editor left.
@@ -94,5 +94,5 @@ check_layout
 check_self_contained
 build_library_client
 run_system
-rm -rf "$STAGE"
+# The packages stay in $STAGE (for lintian, for a look) until the next run.
 echo "the Debian packages run from $ROOT/usr alone"
