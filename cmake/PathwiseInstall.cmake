@@ -3,8 +3,8 @@
 #
 #   P/bin              the programs, the desktop service among them: a program
 #                      finds the others, and the service, beside itself
-#   P/lib              liblodestar.so (versioned), pkgconfig/lodestar.pc
-#   P/lib/pathwise     the project's other shared libraries, private to its
+#   P/LIB              liblodestar.so (versioned), pkgconfig/lodestar.pc
+#   P/LIB/pathwise     the project's other shared libraries, private to its
 #                      programs and to LODESTAR
 #   P/include          lodestar.h
 #   P/share/pathwise   the tracker's help file with its project, and the demo
@@ -12,13 +12,17 @@
 # Every installed program and library finds the libraries it needs through
 # a RUNPATH relative to its own place ($ORIGIN), so the tree works wherever
 # it is installed or unpacked, without environment variables.
+#
+# LIB is CMAKE_INSTALL_LIBDIR: lib for a prefix of one's own, the multiarch
+# folder (lib/x86_64-linux-gnu) when a Debian package build passes it.
 
-set(PATHWISE_INSTALL_BINDIR bin)
-set(PATHWISE_INSTALL_LIBDIR lib)
-set(PATHWISE_INSTALL_PRIVATE_LIBDIR lib/pathwise)
-set(PATHWISE_INSTALL_INCLUDEDIR include)
-set(PATHWISE_INSTALL_DATADIR share/pathwise)
-set(PATHWISE_INSTALL_MANDIR share/man/man1)
+include(GNUInstallDirs)
+set(PATHWISE_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(PATHWISE_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+set(PATHWISE_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/pathwise)
+set(PATHWISE_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+set(PATHWISE_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/pathwise)
+set(PATHWISE_INSTALL_MANDIR ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The RUNPATH entry that leads from a file installed in `from` to the
 # private library folder.

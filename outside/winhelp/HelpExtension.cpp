@@ -31,6 +31,12 @@ std::optional<fs::path> LodestarPath() {
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return std::nullopt;
+    // Installed: the library folder as seen from the programs' folder; in a
+    // build: lib/ beside bin/.
+    const fs::path installed =
+        (self.parent_path() / LODESTAR_LIBRARY_FROM_PROGRAMS / kLibraryFile).lexically_normal();
+    if (fs::exists(installed, error))
+        return installed;
     const fs::path beside = self.parent_path().parent_path() / "lib" / kLibraryFile;
     return fs::exists(beside, error) ? std::optional<fs::path>(beside) : std::nullopt;
 }

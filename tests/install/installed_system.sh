@@ -7,6 +7,9 @@
 # folders, and the current folder is the test's own.
 
 PREFIX_DIR=usr
+# The library folder under the prefix: lib, or the multiarch folder of a
+# Debian package (lib/x86_64-linux-gnu).
+LIB_DIR=${LIB_DIR:-lib}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() {
@@ -78,23 +81,35 @@ check_layout() {
     for file in bin/pathwise bin/winhelp bin/deskctl bin/pathwise-desktopd bin/wingif bin/wordproc; do
         [ -x "$p/$file" ] || fail "no program $file"
     done
-    for file in lib/liblodestar.so lib/liblodestar.so.1 include/lodestar.h \
-        lib/pkgconfig/lodestar.pc share/pathwise/LODESTAR.HLP share/pathwise/LODESTAR.HPJ \
+    for file in "$LIB_DIR/liblodestar.so" "$LIB_DIR/liblodestar.so.1" include/lodestar.h \
+        "$LIB_DIR/pkgconfig/lodestar.pc" share/pathwise/LODESTAR.HLP share/pathwise/LODESTAR.HPJ \
         share/pathwise/demo/DEMO.HLP share/pathwise/demo/DEMO.HPJ share/pathwise/demo/DEMO.KEY \
-        share/man/man1/pathwise.1 share/man/man1/winhelp.1 share/man/man1/deskctl.1; do
+        "$MAN_DIR/pathwise.1$MAN_SUFFIX" "$MAN_DIR/winhelp.1$MAN_SUFFIX" "$MAN_DIR/deskctl.1$MAN_SUFFIX" \
+        "$MAN_DIR/wordproc.1$MAN_SUFFIX" "$MAN_DIR/wingif.1$MAN_SUFFIX" \
+        "$MAN_DIR/pathwise-desktopd.1$MAN_SUFFIX"; do
         [ -e "$p/$file" ] || fail "no $file"
     done
-    readelf -d "$p/lib/liblodestar.so" | grep -qF 'Library soname: [liblodestar.so.1]' ||
+    readelf -d "$p/$LIB_DIR/liblodestar.so" | grep -qF 'Library soname: [liblodestar.so.1]' ||
         fail "liblodestar.so has no soname liblodestar.so.1"
-    [ "$(readlink "$p/lib/liblodestar.so")" = liblodestar.so.1 ] ||
+    [ "$(readlink "$p/$LIB_DIR/liblodestar.so")" = liblodestar.so.1 ] ||
         fail "liblodestar.so does not lead to the soname"
     check_desktop_entry pathwise.desktop pathwise
     check_desktop_entry pathwise-viewer.desktop winhelp
     if command -v groff > /dev/null; then
-        for file in "$p"/share/man/man1/*.1; do
-            [ -z "$(groff -man -Tutf8 -ww -z "$file" 2>&1)" ] || fail "$file has faults"
+        for file in "$p/$MAN_DIR"/*.1$MAN_SUFFIX; do
+            [ -z "$(man_source "$file" | groff -man -Tutf8 -ww -z 2>&1)" ] || fail "$file has faults"
         done
     fi
+}
+
+# The manual pages: installed as written, or compressed by a package build.
+MAN_DIR=share/man/man1
+MAN_SUFFIX=${MAN_SUFFIX:-}
+man_source() { # FILE
+    case "$1" in
+        *.gz) gzip -dc "$1" ;;
+        *) cat "$1" ;;
+    esac
 }
 
 # The entry starts a program of the tree and names an icon of the theme.
@@ -147,11 +162,11 @@ names_tree() {
 # ---- a C program built against the installed library with pkg-config
 build_library_client() {
     local flags
-    flags=$(PKG_CONFIG_PATH="$(prefix)/lib/pkgconfig" PKG_CONFIG_SYSROOT_DIR="$ROOT" \
+    flags=$(PKG_CONFIG_PATH="$(prefix)/$LIB_DIR/pkgconfig" PKG_CONFIG_SYSROOT_DIR="$ROOT" \
         pkg-config --cflags --libs lodestar) || fail "pkg-config does not know lodestar"
     # shellcheck disable=SC2086 # the flags are words
     cc -std=c99 -Wall -Wextra -pedantic -Werror -o "$WORK/lodestar_client" \
-        "$HERE/lodestar_client.c" $flags -Wl,-rpath,"$(prefix)/lib" ||
+        "$HERE/lodestar_client.c" $flags -Wl,-rpath,"$(prefix)/$LIB_DIR" ||
         fail "the C program does not build against the installed library"
 }
 

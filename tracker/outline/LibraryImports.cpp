@@ -16,6 +16,11 @@ std::filesystem::path LibraryPath() {
         return named;
     std::error_code ec;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto installed =
+        (program.parent_path() / LODESTAR_LIBRARY_FROM_PROGRAMS / LODESTAR_LIBRARY_FILE)
+            .lexically_normal();
+    if (std::filesystem::exists(installed, ec))
+        return installed;
     return program.parent_path().parent_path() / "lib" / LODESTAR_LIBRARY_FILE;
 }
 
