@@ -63,8 +63,7 @@ std::optional<PictureHeader> bitmapHeader(ByteCursor& c, PictureHeader h) {
     h.packedOffset = *packedOffset;
     h.hotSpotOffset = *hotSpotOffset;
     if (h.type == kDib) {
-        const std::uint32_t count =
-            h.colours != 0 ? h.colours : (h.bits <= 8 ? 1u << h.bits : 0);
+        const std::uint32_t count = h.colours != 0 ? h.colours : (h.bits <= 8 ? 1u << h.bits : 0);
         if (count > 256)
             return std::nullopt;
         const auto table = c.take(std::size_t{count} * 4);
@@ -222,12 +221,23 @@ std::optional<std::string> bitmapFileOf(std::string_view picture, const PictureH
 int metafilePixels(std::uint32_t units, std::uint32_t mappingMode) {
     double perInch = 2540.0;
     switch (mappingMode) {
-    case 1: perInch = kScreenDpi; break; // pixels
-    case 2: perInch = 254.0; break;      // tenths of a millimetre
-    case 4: perInch = 100.0; break;      // hundredths of an inch
-    case 5: perInch = 1000.0; break;     // thousandths of an inch
-    case 6: perInch = 1440.0; break;     // twips
-    default: break;
+    case 1:
+        perInch = kScreenDpi;
+        break; // pixels
+    case 2:
+        perInch = 254.0;
+        break; // tenths of a millimetre
+    case 4:
+        perInch = 100.0;
+        break; // hundredths of an inch
+    case 5:
+        perInch = 1000.0;
+        break; // thousandths of an inch
+    case 6:
+        perInch = 1440.0;
+        break; // twips
+    default:
+        break;
     }
     const double pixels = units * kScreenDpi / perInch;
     return static_cast<int>(std::clamp(pixels + 0.5, 1.0, static_cast<double>(kLargest)));

@@ -24,7 +24,12 @@ struct ShgHotSpot {
 
 struct ShgPicture {
     enum class Type : std::uint8_t { deviceBitmap = 5, dib = 6, metafile = 8 };
-    enum class Packing : std::uint8_t { none = 0, runLengths = 1, lz77 = 2, lz77ThenRunLengths = 3 };
+    enum class Packing : std::uint8_t {
+        none = 0,
+        runLengths = 1,
+        lz77 = 2,
+        lz77ThenRunLengths = 3
+    };
 
     Type type = Type::dib;
     Packing packing = Packing::none;
