@@ -1,6 +1,9 @@
 #include "PagePictures.h"
 
+#include "FileBytes.h"
+#include "PictureHotSpots.h"
 #include "PictureSize.h"
+#include "SegmentedPicture.h"
 
 #include <functional>
 #include <optional>
@@ -24,6 +27,25 @@ window::Size sizeOf(helpsource::PictureSize own, const PictureResource& resource
     return {own.width, own.height};
 }
 
+// A segmented hypergraphic: its bitmap given to the host by its bytes, or
+// a metafile's framed box, with its hot spots.
+std::optional<PagePicture> segmentedOf(const std::string& bytes, const std::string& key,
+                                       const PictureResource& resource, window::Host& host) {
+    const auto read = helpsource::ReadSegmentedPicture(bytes);
+    if (!read.picture)
+        return std::nullopt;
+    const helpsource::SegmentedPicture& segmented = *read.picture;
+    const window::Size own{segmented.width, segmented.height};
+    PagePicture picture{{}, sizeOf({own.width, own.height}, resource), resource.name};
+    if (!segmented.metafile()) {
+        host.addPictureBytes(key, segmented.bitmapFile);
+        picture.key = key;
+        picture.note.clear();
+    }
+    picture.hotSpots = PictureHotSpotsOf(segmented.hotSpots, own, picture.size);
+    return picture;
+}
+
 std::optional<PagePicture> fileOf(const helpsource::HelpSources& sources,
                                   const PictureResource& resource, window::Host& host) {
     const auto file = sources.findPicture(resource.name);
@@ -32,6 +54,9 @@ std::optional<PagePicture> fileOf(const helpsource::HelpSources& sources,
     std::error_code error;
     const fs::path absolute = fs::absolute(*file, error);
     const std::string key = (error ? *file : absolute).string();
+    if (const auto bytes = helpsource::ReadFileBytes(*file);
+        bytes && helpsource::IsSegmentedPicture(*bytes))
+        return segmentedOf(*bytes, key, resource, host);
     if (const auto size = helpsource::PictureSizeOfFile(*file)) {
         host.addPicture(key, key);
         return PagePicture{key, sizeOf(*size, resource)};

@@ -39,6 +39,8 @@ void DrawTopicLayout(window::PaintContext& context, const TopicLayout& layout, w
         case LaidPiece::Kind::frame:
             drawFrame(context, piece, at);
             continue;
+        case LaidPiece::Kind::area:
+            continue;
         case LaidPiece::Kind::text:
             break;
         }

@@ -3,6 +3,7 @@
 #include "TextLook.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace pathwise::winhelp {
@@ -42,6 +43,7 @@ LaidPiece pieceOf(LaidPiece::Kind kind, Rect box, std::string text, window::Text
 // is finished.
 struct Atom {
     LaidPiece piece;
+    std::vector<LaidPiece> spots{}; // a picture's hot spots, from its top left corner
     int x = 0;
     int width = 0;    // with the spaces after it
     int fitWidth = 0; // without them: what must fit on the line
@@ -73,6 +75,8 @@ private:
     void missingPicture(const Inline& piece);
     void marginPicture(const Inline& piece, const PagePicture& picture);
     LaidPiece pictureOf(const Inline& piece, const PagePicture& picture, window::Rect box);
+    std::vector<LaidPiece> spotsOf(const PagePicture& picture);
+    void addSpots(std::vector<LaidPiece> spots, window::Point at);
     void row(const Paragraph& row);
     void rule(window::Rect box);
     void place(Atom atom);
@@ -197,6 +201,7 @@ void LayoutWriter::picture(const Inline& piece) {
         return;
     }
     place(Atom{.piece = pictureOf(piece, *found, {}),
+               .spots = spotsOf(*found),
                .width = found->size.width,
                .fitWidth = found->size.width,
                .height = found->size.height,
@@ -231,6 +236,22 @@ LaidPiece LayoutWriter::pictureOf(const Inline& piece, const PagePicture& pictur
                 {});
     return pieceOf(LaidPiece::Kind::frame, box, picture.note, font, kTopicTextColour,
                    linkOf(piece.link));
+}
+
+std::vector<LaidPiece> LayoutWriter::spotsOf(const PagePicture& picture) {
+    std::vector<LaidPiece> spots;
+    for (const PictureHotSpot& spot : picture.hotSpots)
+        spots.push_back(pieceOf(spot.visible ? LaidPiece::Kind::frame : LaidPiece::Kind::area,
+                                spot.box, {}, {}, kTopicTextColour, linkOf(spot.link)));
+    return spots;
+}
+
+void LayoutWriter::addSpots(std::vector<LaidPiece> spots, window::Point at) {
+    for (LaidPiece& spot : spots) {
+        spot.box = Rect{spot.box.left + at.x, spot.box.top + at.y, spot.box.right + at.x,
+                        spot.box.bottom + at.y};
+        layout_.pieces.push_back(std::move(spot));
+    }
 }
 
 void LayoutWriter::rule(window::Rect box) {
@@ -276,10 +297,10 @@ void LayoutWriter::marginPicture(const Inline& piece, const PagePicture& picture
         return;
     }
     const bool left = piece.place == PicturePlace::left;
-    const int x =
-        left ? left_ + marginAt(true, y_) : right_ - marginAt(false, y_) - picture.size.width;
-    layout_.pieces.push_back(
-        pictureOf(piece, picture, Rect::at({std::max(0, x), y_}, picture.size)));
+    const int x = std::max(0, left ? left_ + marginAt(true, y_)
+                                   : right_ - marginAt(false, y_) - picture.size.width);
+    layout_.pieces.push_back(pictureOf(piece, picture, Rect::at({x, y_}, picture.size)));
+    addSpots(spotsOf(picture), {x, y_});
     margins_.push_back(MarginPicture{left, y_, y_ + picture.size.height + kFloatGap,
                                      picture.size.width + kFloatGap});
     if (lineOpen_) { // the empty line starts beside the picture
@@ -370,6 +391,7 @@ void LayoutWriter::closeLine() {
         } else {
             atom.piece.box = box;
             layout_.pieces.push_back(std::move(atom.piece));
+            addSpots(std::move(atom.spots), {box.left, box.top});
         }
     }
     y_ += height;
@@ -392,7 +414,7 @@ TopicLayout LayoutWriter::finish() {
 } // namespace
 
 std::optional<Link> TopicLayout::linkAt(window::Point at) const {
-    for (const LaidPiece& piece : pieces)
+    for (const LaidPiece& piece : std::ranges::reverse_view(pieces))
         if (piece.link >= 0 && at.x >= piece.box.left && at.x < piece.box.right &&
             at.y >= piece.box.top && at.y < piece.box.bottom)
             return links[static_cast<std::size_t>(piece.link)];

@@ -13,7 +13,8 @@
 // lines beside them are made narrower. Justified paragraphs are laid out
 // flush left. A picture that was not found or cannot be read is a framed box
 // with its name; a picture the viewer does not draw (a metafile) a framed box
-// of its size with its note. A line spacing (\sl) makes a line at least or
+// of its size with its note. The hot spots of a picture follow its piece,
+// a visible one as an empty frame, an invisible one as an area. A line spacing (\sl) makes a line at least or
 // exactly that high.
 //
 // A table row stands below the paragraph before it: each cell at its
@@ -41,6 +42,7 @@ struct LaidPiece {
         picture,
         frame, // a thin frame round the box, `text` inside it in `font`
         rule,  // the box filled in `colour`: a table's line
+        area,  // not drawn: an invisible hot spot of a picture
     };
 
     Kind kind = Kind::text;
@@ -57,7 +59,8 @@ struct TopicLayout {
     int height = 0;    // to the bottom of the last line or picture
     int usedWidth = 0; // to the right edge of the rightmost piece
 
-    // The hot spot at a point of the layout.
+    // The hot spot at a point of the layout (a picture's hot spot before the
+    // picture).
     [[nodiscard]] std::optional<helpsource::Link> linkAt(window::Point at) const;
 };
 

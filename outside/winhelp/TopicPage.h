@@ -11,10 +11,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pathwise::winhelp {
 
 using tracker::TopicRecord;
+
+// A hot spot of a picture (of a segmented hypergraphic): its box in the
+// picture as shown, where it leads, and whether a frame shows it.
+struct PictureHotSpot {
+    window::Rect box;
+    helpsource::Link link;
+    bool visible = true;
+};
 
 // A picture of the page: the name the host draws it by (see
 // Host::addPicture) and its size in pixels. A picture the viewer cannot
@@ -24,6 +33,7 @@ struct PagePicture {
     std::string key;
     window::Size size;
     std::string note{};
+    std::vector<PictureHotSpot> hotSpots{};
 
     [[nodiscard]] bool framed() const { return key.empty(); }
 };

@@ -5,6 +5,7 @@
 
 #include "HelpSourceReader.h"
 #include "PagePictures.h"
+#include "SegmentedPictureWriter.h"
 #include "TempDir.h"
 #include "TextFiles.h"
 #include "window/HeadlessHost.h"
@@ -59,6 +60,62 @@ TEST(PagePicturesTest, EachKindOfPictureAsThePageShowsIt) {
                                    "sack.png: 32x16\n");
     EXPECT_EQ(host.added, (std::vector<std::string>{
                               "file " + pictures.at("sack.png").key + " SACK.PNG", "bytes 24"}));
+}
+
+// A segmented hypergraphic is given to the host as its bitmap's bytes, its
+// hot spots scaled to the size the picture is shown at and read as links.
+TEST(PagePicturesTest, ASegmentedHypergraphicBringsItsHotSpots) {
+    using helpsource::Link;
+    testing::TempDir dir;
+    testing::writeTextFile(dir / "MAP.SHG", testing::WriteSegmentedPicture(
+                                                {{.packing = testing::ShgPicture::Packing::lz77,
+                                                  .width = 16,
+                                                  .height = 8,
+                                                  .bits = 1,
+                                                  .colours = {0, 0xFFFFFF},
+                                                  .pixels = std::string(32, '\x55'),
+                                                  .hotSpots = {{.kind = 0xE3,
+                                                                .left = 0,
+                                                                .top = 0,
+                                                                .width = 8,
+                                                                .height = 4,
+                                                                .name = "a",
+                                                                .target = "ovens>glossary"},
+                                                               {.kind = 0xE6,
+                                                                .left = 8,
+                                                                .top = 4,
+                                                                .width = 8,
+                                                                .height = 4,
+                                                                .name = "b",
+                                                                .target = "gl_rack"},
+                                                               {.kind = 0xCC,
+                                                                .left = 0,
+                                                                .top = 4,
+                                                                .width = 8,
+                                                                .height = 4,
+                                                                .name = "c",
+                                                                .target = "Exit()"}}}}));
+    const auto topics = helpsource::ReadHelpSource(
+        R"({\rtf1 \{bmc map.shg\}{\pict\picwgoal480\pichgoal240\pngblip 00}})");
+    const helpsource::HelpSources sources(dir.path(), topics);
+    PictureHost host;
+    const PagePictures pictures = PicturesOfTopic(sources.topics().at(0), sources, host);
+    ASSERT_TRUE(pictures.contains("map.shg"));
+    const PagePicture& map = pictures.at("map.shg");
+    EXPECT_EQ(described(pictures), "map.shg: 16x8\n");
+    EXPECT_EQ(host.added, (std::vector<std::string>{"bytes 94"}));
+    ASSERT_EQ(map.hotSpots.size(), 3u);
+    EXPECT_EQ(map.hotSpots[0].box, (window::Rect{0, 0, 8, 4}));
+    EXPECT_EQ(
+        map.hotSpots[0].link,
+        (Link{.kind = Link::Kind::jump, .target = "ovens", .window = "glossary", .file = {}}));
+    EXPECT_TRUE(map.hotSpots[0].visible);
+    EXPECT_EQ(map.hotSpots[1].box, (window::Rect{8, 4, 16, 8}));
+    EXPECT_EQ(map.hotSpots[1].link,
+              (Link{.kind = Link::Kind::popup, .target = "gl_rack", .window = {}, .file = {}}));
+    EXPECT_FALSE(map.hotSpots[1].visible);
+    EXPECT_EQ(map.hotSpots[2].link,
+              (Link{.kind = Link::Kind::macro, .target = "Exit()", .window = {}, .file = {}}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // character of a 10-point text is 8 pixels wide, its line 16 pixels high with
 // the base line 12 pixels down. Each case is written as the pieces' lines:
 //   x y "text" (font) ->link      or      x y picture KEY WxH
-//   x y frame "note" WxH          or      x y rule WxH
+//   x y frame "note" WxH          or      x y rule WxH      or      x y area WxH
 
 #include "HelpSourceReader.h"
 #include "TopicLayout.h"
@@ -39,6 +39,8 @@ Lines pieces(const TopicLayout& layout) {
             line += " frame \"" + piece.text + "\" " + size;
         else if (piece.kind == LaidPiece::Kind::rule)
             line += " rule " + size;
+        else if (piece.kind == LaidPiece::Kind::area)
+            line += " area " + size;
         else
             line += " \"" + piece.text + "\" (" + window::formatTextFont(piece.font) + ")";
         if (piece.link >= 0)
@@ -97,6 +99,43 @@ TEST(TopicLayoutTest, PicturesStandOnTheBaseLineOrAtAMargin) {
                                   // a missing picture's name framed, four points smaller
                                   "46 50 frame \"gone.png\" 48x14",
                               }));
+}
+
+// A segmented hypergraphic's hot spots follow its picture, where it stands:
+// a visible one framed, an invisible one an area; a click inside one finds
+// its link, a click beside them the picture's own (none).
+TEST(TopicLayoutTest, APicturesHotSpotsStandOnItAndAnswerClicks) {
+    using helpsource::Link;
+    TopicPage page;
+    page.pictures["map.shg"] =
+        PagePicture{"/p/map.shg",
+                    {60, 40},
+                    {},
+                    {{{0, 0, 30, 20},
+                      {.kind = Link::Kind::jump, .target = "ovens", .window = {}, .file = {}},
+                      true},
+                     {{30, 20, 60, 40},
+                      {.kind = Link::Kind::macro, .target = "Exit()", .window = {}, .file = {}},
+                      false}}};
+    const TopicLayout layout =
+        layOut("Map \\{bmc map.shg\\}\\par\\{bmr map.shg\\}Beside\\par", 400, page);
+    EXPECT_EQ(pieces(layout), (Lines{
+                                  "0 28 \"Map \" (sans-20)",
+                                  "32 0 picture /p/map.shg 60x40",
+                                  "32 0 frame \"\" 30x20 ->ovens",
+                                  "62 20 area 30x20 ->Exit()",
+                                  "340 44 picture /p/map.shg 60x40",
+                                  "340 44 frame \"\" 30x20 ->ovens",
+                                  "370 64 area 30x20 ->Exit()",
+                                  "0 44 \"Beside\" (sans-20)",
+                              }));
+    ASSERT_TRUE(layout.linkAt({40, 10}));
+    EXPECT_EQ(layout.linkAt({40, 10})->target, "ovens");
+    ASSERT_TRUE(layout.linkAt({91, 39}));
+    EXPECT_EQ(layout.linkAt({91, 39})->kind, Link::Kind::macro);
+    EXPECT_FALSE(layout.linkAt({80, 5}));
+    ASSERT_TRUE(layout.linkAt({375, 70}));
+    EXPECT_EQ(layout.linkAt({375, 70})->target, "Exit()");
 }
 
 TEST(TopicLayoutTest, AMetafileIsAFramedBoxOfItsSizeAndLinesKeepTheirSpacing) {
