@@ -14,8 +14,8 @@
 // flush left. A picture that was not found or cannot be read is a framed box
 // with its name; a picture the viewer does not draw (a metafile) a framed box
 // of its size with its note. The hot spots of a picture follow its piece,
-// a visible one as an empty frame, an invisible one as an area. A line spacing (\sl) makes a line at least or
-// exactly that high.
+// a visible one as an empty frame, an invisible one as an area. A line spacing (\sl) makes a line
+// at least or exactly that high.
 //
 // A table row stands below the paragraph before it: each cell at its
 // edges' place, its paragraphs laid out for its width less its padding, the

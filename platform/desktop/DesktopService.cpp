@@ -609,8 +609,9 @@ std::optional<ProgramListReply> DesktopService::handle(ClientConnection&, const 
     ProgramListReply reply;
     for (const auto& [id, client] : clients_)
         if (client->greeted)
-            reply.programs.push_back(
-                {client->module, client->name.empty() ? client->module : client->name, client->pid});
+            reply.programs.push_back({client->module,
+                                      client->name.empty() ? client->module : client->name,
+                                      client->pid});
     return reply;
 }
 

@@ -32,9 +32,9 @@ std::string heldKey(const fs::path& file, std::string_view section, std::string_
 bool SessionSettings::write(std::string_view section, std::string_view key, std::string_view value,
                             const fs::path& file) {
     const fs::path target = fileOrWinIni(file);
-    const bool written =
-        file.empty() ? profile::writeProfileString(section, key, value)
-                     : profile::writePrivateProfileString(section, key, value, target);
+    const bool written = file.empty()
+                             ? profile::writeProfileString(section, key, value)
+                             : profile::writePrivateProfileString(section, key, value, target);
     const std::string held = heldKey(target, section, key);
     if (written) {
         held_.erase(held);

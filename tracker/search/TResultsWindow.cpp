@@ -236,8 +236,7 @@ bool TResultsWindow::canClose() {
             CmSkip();
     }
     (void)state_.Settings.write("LODESTAR", "SearchWndHeight",
-                                std::to_string(windowRect().height()),
-                                project_.Files.SettingsFile);
+                                std::to_string(windowRect().height()), project_.Files.SettingsFile);
     list_.Clear();
     return true;
 }

@@ -59,7 +59,8 @@ bool WordSearchDialog::onInitDialog() {
     PlaceDialogBesideTracker(*this);
     (void)app().desktop().setFocus(hwnd());
     search_.CriteriaCount = 0;
-    search_.AndCriteria = outline_.State().Settings.readWinIniInt("LODESTAR", "ANDCriteria", 0) != 0;
+    search_.AndCriteria =
+        outline_.State().Settings.readWinIniInt("LODESTAR", "ANDCriteria", 0) != 0;
     checkButton(AndCondition, search_.AndCriteria);
     checkButton(OrCondition, !search_.AndCriteria);
     search_.SearchDialogOpen = true;

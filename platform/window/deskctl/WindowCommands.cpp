@@ -46,11 +46,12 @@ Hwnd lookFor(Context& ctx) {
     const Hwnd first = ctx.desktop().findWindow(args[0], args.has(1) ? &title : nullptr);
     if (first == 0 || args.flag("--hidden"))
         return first;
-    for (const Hwnd hwnd : ctx.desktop().listWindows())
-        if (auto info = ctx.desktop().windowInfo(hwnd);
-            info && shown(*info) && sameClass(info->className, args[0]) &&
+    for (const Hwnd hwnd : ctx.desktop().listWindows()) {
+        const auto info = ctx.desktop().windowInfo(hwnd);
+        if (info && shown(*info) && sameClass(info->className, args[0]) &&
             (!args.has(1) || info->title == title))
             return hwnd;
+    }
     return 0;
 }
 
@@ -142,8 +143,7 @@ void moveWindow(Context& ctx) {
         ctx.desktop().setWindowPos(hwnd, static_cast<std::int32_t>(desktop::ZPlace::Top),
                                    desktop::Rect{x, y, x, y}, desktop::kSwpNoSize);
     if (!status)
-        throw Failure("cannot move window " + std::to_string(hwnd) + ": " +
-                      status.error().message);
+        throw Failure("cannot move window " + std::to_string(hwnd) + ": " + status.error().message);
 }
 
 void closeWindow(Context& ctx) {

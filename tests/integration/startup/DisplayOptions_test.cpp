@@ -174,8 +174,8 @@ TEST_F(DisplayOptionsTest, SettingsThatCannotBeSavedHoldForTheSessionAndAreToldO
     const auto box = toldAbout(winIni);
     ASSERT_TRUE(box.has_value());
     ASSERT_EQ(runDeskctl({"answer", box->substr(0, box->find(' ')), "OK"}).status, 0);
-    EXPECT_TRUE(waitUntil([&] { return !contains(menuLine(outline, "item 143"), "checked"); },
-                          10s));
+    EXPECT_TRUE(
+        waitUntil([&] { return !contains(menuLine(outline, "item 143"), "checked"); }, 10s));
     EXPECT_EQ(readTextFile(project), projectBefore);
     EXPECT_EQ(readTextFile(winIni), "[LODESTAR]\nUseColours=1\n");
 }

@@ -38,8 +38,11 @@ TEST_F(StartupTest, TheViewersWindowShowsOnlyOnceItsHelpFileIsRegistered) {
 
     start("winhelp", {(folder / "BIG.HLP").string()});
     std::string viewer;
-    ASSERT_TRUE(waitUntil([&] { return !(viewer = deskctlLine({"find", "MS_WINHELP"})).empty(); },
-                          60s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !(viewer = deskctlLine({"find", "MS_WINHELP"})).empty();
+        },
+        60s));
     // The title names the file from the moment the file is registered.
     EXPECT_TRUE(contains(deskctlLine({"title", viewer}), "BIG.HLP"));
 }
