@@ -1,5 +1,7 @@
 #include "CaseFolding.h"
 
+#include "CharacterSet.h"
+
 #include <utility>
 
 namespace pathwise::helpsource {
@@ -109,24 +111,6 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
     return {c, length};
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 char32_t FoldedCase(char32_t c) {
@@ -148,7 +132,7 @@ std::string FoldedCase(std::string_view utf8) {
             out += utf8[at++];
             continue;
         }
-        appendUtf8(out, FoldedCase(c));
+        AppendUtf8(out, FoldedCase(c));
         at += length;
     }
     return out;

@@ -87,7 +87,15 @@ std::uint32_t codePointOf(std::uint8_t byte, const Encoding& encoding) {
     return (*half)[byte - 0x80];
 }
 
-void appendUtf8(std::string& out, std::uint32_t c) {
+} // namespace
+
+int CodePageOfCharset(int charset, int document) {
+    const auto it = std::find_if(kCharsets.begin(), kCharsets.end(),
+                                 [charset](const Pair& p) { return p.first == charset; });
+    return it != kCharsets.end() ? it->second : document;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -105,26 +113,18 @@ void appendUtf8(std::string& out, std::uint32_t c) {
     }
 }
 
-} // namespace
-
-int CodePageOfCharset(int charset, int document) {
-    const auto it = std::find_if(kCharsets.begin(), kCharsets.end(),
-                                 [charset](const Pair& p) { return p.first == charset; });
-    return it != kCharsets.end() ? it->second : document;
-}
-
 void AppendCodePoint(std::string& out, std::uint32_t c, const Encoding& encoding) {
     if (encoding.symbols != Encoding::Symbols::none && c >= 0xF020 && c <= 0xF0FF)
         c = symbolOf(static_cast<std::uint8_t>(c - 0xF000), encoding.symbols);
     if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         return;
-    appendUtf8(out, c);
+    AppendUtf8(out, c);
 }
 
 void AppendCodePageByte(std::string& out, std::uint8_t byte, const Encoding& encoding) {
     const std::uint32_t c = codePointOf(byte, encoding);
     if (c != 0)
-        appendUtf8(out, c);
+        AppendUtf8(out, c);
 }
 
 } // namespace pathwise::helpsource

@@ -23,6 +23,8 @@ struct Encoding {
 // default character sets and for one without a single-byte code page.
 [[nodiscard]] int CodePageOfCharset(int charset, int document);
 
+// The code point (any below 0x110000) in UTF-8.
+void AppendUtf8(std::string& out, std::uint32_t codePoint);
 // A byte of text; a code page this reader does not know reads as 1252.
 void AppendCodePageByte(std::string& out, std::uint8_t byte, const Encoding& encoding);
 // A code point outside Unicode, a surrogate or NUL adds nothing. In a
