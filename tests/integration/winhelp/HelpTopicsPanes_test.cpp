@@ -10,6 +10,7 @@
 #include "Deskctl.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "ViewerProcessTest.h"
 #include "WaitUntil.h"
 #include "helplink/HelpWindows.h"
 #include "window/Application.h"
@@ -55,51 +56,20 @@ void writePuffinProject(const std::filesystem::path& dir) {
             longTopic() + "}");
 }
 
-class HelpTopicsPanesTest : public ::testing::Test {
+class HelpTopicsPanesTest : public ViewerProcessTest {
 protected:
     testing::TempDir project_;
-    testing::PrivateDesktop desktop_;
-    std::unique_ptr<Application> app_;
-    std::optional<testing::ChildProcess> viewer_;
 
     std::string helpFile() const { return (project_ / "PUFFIN.HLP").string(); }
 
     void SetUp() override {
         writePuffinProject(project_.path());
-        ::setenv("PATHWISE_HOST", "headless", 1);
-        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "30000", 1);
-        app_ = Application::start("HELPTEST", std::make_unique<HeadlessHost>());
-        ASSERT_TRUE(app_);
+        ViewerProcessTest::SetUp();
     }
 
-    void startViewer() {
-        viewer_.emplace(testing::builtProgram("winhelp"), Lines{helpFile()});
-        ASSERT_TRUE(testing::waitUntil([&] { return mainWindow() != 0; }, 10s));
-    }
+    void startViewer() { ViewerProcessTest::startViewer(helpFile()); }
 
-    void TearDown() override {
-        if (!app_)
-            return;
-        for (const auto& box : testing::deskctlLines({"msgboxes"}))
-            (void)testing::deskctlLines({"answer", box.substr(0, box.find(' ')), "OK"});
-        if (const Hwnd viewer = mainWindow())
-            (void)app_->post(viewer, WM_CLOSE);
-        EXPECT_TRUE(testing::waitUntil([&] { return mainWindow() == 0; }, 10s));
-    }
-
-    Hwnd mainWindow() { return FindHelpWindow(*app_, HelpWindow::main); }
     std::string main() { return std::to_string(mainWindow()); }
-
-    std::string paintHolding(const std::string& part) {
-        std::string joined;
-        (void)testing::waitUntil(
-            [&] {
-                return contains(
-                    joined = testing::joinedLines(testing::deskctlLines({"paint", main()})), part);
-            },
-            10s);
-        return joined;
-    }
 
     // The shown dialog of the class, once it shows.
     static std::string dialog(const std::string& windowClass) {

@@ -7,6 +7,7 @@
 #include "SegmentedPictureWriter.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "ViewerProcessTest.h"
 #include "WaitUntil.h"
 #include "helplink/HelpWindows.h"
 #include "window/Application.h"
@@ -44,12 +45,9 @@ std::string mapPicture() {
                                                           .target = "ovens"}}}});
 }
 
-class SegmentedPictureTest : public ::testing::Test {
+class SegmentedPictureTest : public ViewerProcessTest {
 protected:
-    testing::PrivateDesktop desktop_;
     testing::TempDir dir_;
-    std::unique_ptr<Application> app_;
-    std::optional<testing::ChildProcess> viewer_;
 
     void SetUp() override {
         testing::writeTextFile(dir_ / "BAKERY.HPJ", "[OPTIONS]\nTITLE=Bakery Help\nCONTENTS=start\n"
@@ -61,27 +59,9 @@ protected:
             "\\{bmc map.shg\\}\\par\n\\page\n"
             "#{\\footnote ovens}${\\footnote Ovens} Deck ovens bake bread on stone.\\par\n}");
         testing::writeTextFile(dir_ / "MAP.SHG", mapPicture());
-        ::setenv("PATHWISE_HOST", "headless", 1);
-        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "30000", 1);
-        app_ = Application::start("HELPTEST", std::make_unique<HeadlessHost>());
-        ASSERT_TRUE(app_);
-        viewer_.emplace(testing::builtProgram("winhelp"), Lines{(dir_ / "BAKERY.HLP").string()});
-        ASSERT_TRUE(testing::waitUntil([&] { return mainWindow() != 0; }, 10s));
+        ViewerProcessTest::SetUp();
+        startViewer((dir_ / "BAKERY.HLP").string());
     }
-
-    void TearDown() override {
-        if (!app_)
-            return;
-        for (const auto& box : testing::deskctlLines({"msgboxes"}))
-            (void)testing::deskctlLines({"answer", box.substr(0, box.find(' ')), "OK"});
-        if (const Hwnd viewer = mainWindow())
-            (void)app_->post(viewer, WM_CLOSE);
-        EXPECT_TRUE(testing::waitUntil([&] { return mainWindow() == 0; }, 10s));
-    }
-
-    Hwnd mainWindow() { return FindHelpWindow(*app_, HelpWindow::main); }
-
-    Lines paint() { return testing::deskctlLines({"paint", std::to_string(mainWindow())}); }
 
     // Waits until a line of the main window's paint holds the part; that line.
     std::string lineHolding(const std::string& part) {

@@ -8,6 +8,7 @@
 #include "Deskctl.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "ViewerProcessTest.h"
 #include "WaitUntil.h"
 #include "helplink/HelpWindows.h"
 #include "window/Application.h"
@@ -32,42 +33,12 @@ using testing::contains;
 const std::string kProject = PATHWISE_KESTREL_DIR "/KESTREL.HPJ";
 const std::string kHelpFile = PATHWISE_KESTREL_DIR "/KESTREL.HLP";
 
-class SourceProjectTest : public ::testing::Test {
+class SourceProjectTest : public ViewerProcessTest {
 protected:
-    testing::PrivateDesktop desktop_;
-    std::unique_ptr<Application> app_;
-    std::optional<testing::ChildProcess> viewer_;
-
     void SetUp() override {
-        ::setenv("PATHWISE_HOST", "headless", 1);
-        ::setenv("PATHWISE_MODAL_TIMEOUT_MS", "30000", 1);
-        app_ = Application::start("HELPTEST", std::make_unique<HeadlessHost>());
-        ASSERT_TRUE(app_);
+        ViewerProcessTest::SetUp();
         // Started on the file, as a user would: it opens at the contents topic.
-        viewer_.emplace(testing::builtProgram("winhelp"), Lines{kHelpFile});
-        ASSERT_TRUE(testing::waitUntil([&] { return mainWindow() != 0; }, 10s));
-    }
-
-    void TearDown() override {
-        if (!app_)
-            return;
-        for (const auto& box : testing::deskctlLines({"msgboxes"}))
-            (void)testing::deskctlLines({"answer", box.substr(0, box.find(' ')), "OK"});
-        if (const Hwnd viewer = mainWindow())
-            (void)app_->post(viewer, WM_CLOSE);
-        EXPECT_TRUE(testing::waitUntil([&] { return mainWindow() == 0; }, 10s));
-    }
-
-    Hwnd mainWindow() { return FindHelpWindow(*app_, HelpWindow::main); }
-
-    Lines paint() { return testing::deskctlLines({"paint", std::to_string(mainWindow())}); }
-
-    // Waits until the main window's paint holds the part; the last paint.
-    std::string paintHolding(const std::string& part) {
-        std::string joined;
-        (void)testing::waitUntil(
-            [&] { return contains(joined = testing::joinedLines(paint()), part); }, 10s);
-        return joined;
+        startViewer(kHelpFile);
     }
 
     bool helpContext(std::uint32_t number) {
